@@ -96,4 +96,8 @@ std::string FileUtils::executableDir() {
   return WithSlash(exe.parent_path().string());
 }
 
+std::string FileUtils::chooseAssetRoot(const std::string& flagValue) {
+  return flagValue.empty() ? executableDir() + "assets/" : WithSlash(flagValue);
+}
+
 }  // namespace pv

@@ -36,6 +36,9 @@ class FileUtils {
   // Folder of the running binary (for finding assets beside it).
   static std::string executableDir();
 
+  // The --assets value when given, else the "assets" folder beside the binary.
+  static std::string chooseAssetRoot(const std::string& flagValue);
+
  private:
   std::string assetRoot_;
   std::string writable_;

@@ -1,0 +1,45 @@
+#pragma once
+// An audio backend that plays nothing and keeps every call, for headless runs and tests.
+#include <string>
+#include <vector>
+
+#include "platform/audio_backend.h"
+
+namespace pv {
+
+// One call that reached the backend.
+struct AudioCall {
+  enum class Kind { PlayMusic, StopMusic, MusicVolume, PlayEffect, StopEffect, StopAllEffects };
+  Kind kind;
+  std::string file;  // as asked for; empty for stops and volumes
+  bool loop = false;
+  float volume = 0.0f;
+  int id = -1;  // the effect id given or stopped
+};
+
+class RecordingAudioBackend : public AudioBackend {
+ public:
+  // logCalls: also write one engine-log line per call, so a headless run can be checked from its log.
+  explicit RecordingAudioBackend(bool logCalls) : logCalls_(logCalls) {}
+
+  void playMusic(const std::string& name, const std::string& path, bool loop, float volume) override;
+  void stopMusic() override;
+  void setMusicVolume(float volume) override;
+  int playEffect(const std::string& name, const std::string& path, bool loop, float volume) override;
+  void stopEffect(int id) override;
+  void stopAllEffects() override;
+
+  // Every call so far, oldest first.
+  const std::vector<AudioCall>& calls() const { return calls_; }
+  void clear() { calls_.clear(); }
+  // The music file playing, empty when none (a music played once counts as playing until stopped).
+  const std::string& currentMusic() const { return music_; }
+
+ private:
+  bool logCalls_;
+  std::vector<AudioCall> calls_;
+  std::string music_;
+  int nextId_ = 1;
+};
+
+}  // namespace pv
