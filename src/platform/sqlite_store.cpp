@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <sqlite3.h>
+#include <string>
 #include <sys/stat.h>
 
 #include "platform/log.h"
@@ -66,7 +67,15 @@ bool PragmaAnswers(sqlite3* db, const char* sql, const char* expected) {
   if (rc == SQLITE_ROW) {
     const unsigned char* text = sqlite3_column_text(st, 0);
     ok = text && sqlite3_stricmp(reinterpret_cast<const char*>(text), expected) == 0;
-    if (!ok) Log("SqliteStore: %s answered %s", sql, text ? reinterpret_cast<const char*>(text) : "nothing");
+    if (!ok) {
+      // A damaged file's report runs over many lines; one short line is enough for the log.
+      std::string answer = text ? reinterpret_cast<const char*>(text) : "nothing";
+      for (char& c : answer) {
+        if (c == '\n' || c == '\r') c = ' ';
+      }
+      if (answer.size() > 160) answer = answer.substr(0, 160) + "...";
+      Log("SqliteStore: %s answered %s", sql, answer.c_str());
+    }
     // quick_check lists one row per problem; a second row is a problem too.
     if (ok && sqlite3_step(st) == SQLITE_ROW) ok = false;
   } else {

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/log.h"
+#include "platform/scratch_dir.h"
+#include "platform/sqlite_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Collects the engine log while alive.
+class LogCapture {
+ public:
+  LogCapture() {
+    pv::SetLogQuiet(true);
+    pv::SetLogSink([this](const std::string& line) { lines.push_back(line); });
+  }
+  ~LogCapture() {
+    pv::SetLogSink({});
+    pv::SetLogQuiet(false);
+  }
+  bool contains(const std::string& text) const {
+    for (const auto& l : lines) {
+      if (l.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> lines;
+};
+
+void RawExec(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* err = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+  sqlite3_free(err);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST(SqliteStore, ReadsSeeUnflushedWritesAndOnlyFlushedWritesSurvive) {
+  ScratchDir dir;
+  std::string path = dir.file(pv::SqliteStore::kFileName);
+  {
+    auto s = pv::SqliteStore::open(path);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->getIntegerForKey("MISSING", 7), 7);
+    EXPECT_DOUBLE_EQ(s->getDoubleForKey("MISSING", 2.5), 2.5);
+
+    s->setIntegerForKey("SYS_DATA_SADAMA_NUM_0", -999999);
+    s->setDoubleForKey("TTL_WIN_0", 2.0);  // a whole double must come back a double
+    s->setFloatForKey("RATE", 0.25f);
+    EXPECT_EQ(s->getIntegerForKey("SYS_DATA_SADAMA_NUM_0", 0), -999999);
+    EXPECT_EQ(s->pendingCount(), 3u);
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(s->pendingCount(), 0u);
+
+    s->setIntegerForKey("NOT_FLUSHED", 5);
+    s->setIntegerForKey("TTL_WIN_0", 9);  // type change, also left pending
+    EXPECT_EQ(s->getIntegerForKey("NOT_FLUSHED", 0), 5);
+    EXPECT_DOUBLE_EQ(s->getDoubleForKey("TTL_WIN_0", -1), -1);
+  }
+  auto s = pv::SqliteStore::open(path);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->movedAsidePath().empty());
+  EXPECT_EQ(s->getIntegerForKey("SYS_DATA_SADAMA_NUM_0", 0), -999999);
+  EXPECT_DOUBLE_EQ(s->getDoubleForKey("TTL_WIN_0", -1), 2.0);
+  EXPECT_EQ(s->getIntegerForKey("TTL_WIN_0", -1), -1);
+  EXPECT_FLOAT_EQ(s->getFloatForKey("RATE", 0), 0.25f);
+  EXPECT_EQ(s->getIntegerForKey("NOT_FLUSHED", 0), 0);
+  // The type stored last wins.
+  s->setIntegerForKey("TTL_WIN_0", 9);
+  ASSERT_TRUE(s->flush());
+  EXPECT_EQ(s->getIntegerForKey("TTL_WIN_0", -1), 9);
+  EXPECT_DOUBLE_EQ(s->getDoubleForKey("TTL_WIN_0", -1), -1);
+}
+
+TEST(SqliteStore, KeysAreBoundNotSpliced) {
+  ScratchDir dir;
+  auto s = pv::SqliteStore::open(dir.file("store.sqlite"));
+  ASSERT_TRUE(s);
+  const std::string odd = "it's \"quoted\"; DROP TABLE kv; --";
+  s->setIntegerForKey(odd, 3);
+  s->setIntegerForKey("", 4);
+  ASSERT_TRUE(s->flush());
+  s->setIntegerForKey("AFTER", 1);
+  ASSERT_TRUE(s->flush());
+  EXPECT_EQ(s->getIntegerForKey(odd, 0), 3);
+  EXPECT_EQ(s->getIntegerForKey("", 0), 4);
+  EXPECT_EQ(s->getIntegerForKey("AFTER", 0), 1);
+}
+
+// Rows an edited or damaged file may hold; each reads as the default for both types.
+TEST(SqliteStore, UnreadableRowsReadAsDefault) {
+  const struct {
+    const char* what;
+    const char* type;
+    const char* value;
+  } rows[] = {
+      {"text in an int row", "0", "'12'"},
+      {"blob in an int row", "0", "x'0102'"},
+      {"real in an int row", "0", "1.5"},
+      {"int beyond 32 bits", "0", "4294967296"},
+      {"int in a double row", "1", "42"},
+      {"infinite double", "1", "9e999"},
+      {"null value", "0", "NULL"},
+      {"unknown type", "7", "5"},
+      {"type that is text", "'int'", "5"},
+  };
+  ScratchDir dir;
+  std::string path = dir.file("store.sqlite");
+  pv::SqliteStore::open(path).reset();  // makes the table
+  int n = 0;
+  for (const auto& r : rows) {
+    RawExec(path, "INSERT INTO kv (key, type, value) VALUES ('K" + std::to_string(n++) + "', " + r.type + ", " +
+                      r.value + ")");
+  }
+  auto s = pv::SqliteStore::open(path);
+  ASSERT_TRUE(s);
+  ASSERT_TRUE(s->movedAsidePath().empty());
+  n = 0;
+  for (const auto& r : rows) {
+    std::string key = "K" + std::to_string(n++);
+    EXPECT_EQ(s->getIntegerForKey(key, -7), -7) << r.what;
+    EXPECT_DOUBLE_EQ(s->getDoubleForKey(key, -7.5), -7.5) << r.what;
+  }
+}
+
+// Files the store cannot use: each is moved aside and a working, empty store takes its place.
+TEST(SqliteStore, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> damage;
+  } cases[] = {
+      {"not a database",
+       [](const std::string& p) { std::ofstream(p) << "this is not an SQLite file, just some text\n"; }},
+      {"damaged pages",
+       [](const std::string& p) {
+         std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(2 * 4096);
+         std::string junk(4096, '\xA5');
+         f.write(junk.data(), junk.size());
+       }},
+      {"damaged header",
+       [](const std::string& p) {
+         std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(100);
+         f.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+       }},
+      {"table of another shape",
+       [](const std::string& p) { RawExec(p, "DROP TABLE kv; CREATE TABLE kv (k TEXT, v INTEGER);"); }},
+      {"a folder in its place",
+       [](const std::string& p) {
+         fs::remove(p);
+         fs::create_directory(p);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    std::string path = dir.file("store.sqlite");
+    {
+      auto s = pv::SqliteStore::open(path);
+      ASSERT_TRUE(s);
+      for (int i = 0; i < 2000; ++i) s->setIntegerForKey("KEY_" + std::to_string(i), i);
+      ASSERT_TRUE(s->flush());
+    }
+    c.damage(path);
+    LogCapture log;
+    auto s = pv::SqliteStore::open(path);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->movedAsidePath().empty());
+    EXPECT_TRUE(fs::exists(s->movedAsidePath()));
+    EXPECT_NE(s->movedAsidePath().find("store.sqlite.broken-"), std::string::npos);
+    EXPECT_TRUE(log.contains("moved it to"));
+    EXPECT_EQ(s->getIntegerForKey("KEY_5", -1), -1);
+    s->setIntegerForKey("KEY_5", 55);
+    ASSERT_TRUE(s->flush());
+    s.reset();
+    auto again = pv::SqliteStore::open(path);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->movedAsidePath().empty());
+    EXPECT_EQ(again->getIntegerForKey("KEY_5", -1), 55);
+  }
+}
+
+TEST(SqliteStore, FailedFlushKeepsItsWritesPending) {
+  ScratchDir dir;
+  std::string path = dir.file("store.sqlite");
+  auto s = pv::SqliteStore::open(path);
+  ASSERT_TRUE(s);
+  s->setIntegerForKey("BEFORE", 1);
+  ASSERT_TRUE(s->flush());
+  for (int i = 0; i < 5000; ++i) s->setIntegerForKey("A_RATHER_LONG_KEY_NAME_FOR_FILLING_PAGES_" + std::to_string(i), i);
+
+  // A full disk: no file of ours may grow past 64 KiB while this flush runs.
+  struct rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 64 * 1024;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool flushed;
+  {
+    LogCapture log;
+    flushed = s->flush();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(log.contains("they stay pending"));
+  }
+  EXPECT_FALSE(flushed);
+  EXPECT_EQ(s->pendingCount(), 5000u);
+  EXPECT_EQ(s->getIntegerForKey("A_RATHER_LONG_KEY_NAME_FOR_FILLING_PAGES_4999", -1), 4999);
+
+  ASSERT_TRUE(s->flush());
+  s.reset();
+  auto again = pv::SqliteStore::open(path);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->getIntegerForKey("BEFORE", 0), 1);
+  EXPECT_EQ(again->getIntegerForKey("A_RATHER_LONG_KEY_NAME_FOR_FILLING_PAGES_0", -1), 0);
+  EXPECT_EQ(again->getIntegerForKey("A_RATHER_LONG_KEY_NAME_FOR_FILLING_PAGES_4999", -1), 4999);
+}
+
+// A writer killed at any moment leaves each batch wholly there or wholly absent, and never loses a
+// batch whose flush had returned.
+TEST(SqliteStore, KilledWriterLeavesWholeBatches) {
+  constexpr int kKeys = 40;
+  constexpr int kKills = 50;
+  ScratchDir dir;
+  std::string path = dir.file("store.sqlite");
+  std::mt19937 rng(20240611);
+  int stored = 0;  // the batch number the store holds
+  for (int round = 0; round < kKills; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      pv::SetLogQuiet(true);
+      auto s = pv::SqliteStore::open(path);
+      if (!s) _exit(3);
+      for (int batch = s->getIntegerForKey("BATCH", 0) + 1;; ++batch) {
+        for (int k = 0; k < kKeys; ++k) s->setIntegerForKey("KEY_" + std::to_string(k), batch);
+        s->setIntegerForKey("BATCH", batch);
+        if (!s->flush()) _exit(4);
+        if (write(fds[1], &batch, sizeof batch) != sizeof batch) _exit(5);
+      }
+    }
+    close(fds[1]);
+    // Let the child finish one flush first, so each round proves something, then kill it at a random moment.
+    int reported = 0;
+    ASSERT_EQ(read(fds[0], &reported, sizeof reported), (ssize_t)sizeof reported);
+    usleep(std::uniform_int_distribution<int>(0, 20000)(rng));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself with status " << WEXITSTATUS(status);
+    int n;
+    while (read(fds[0], &n, sizeof n) == (ssize_t)sizeof n) reported = n;
+    close(fds[0]);
+
+    auto s = pv::SqliteStore::open(path);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->movedAsidePath().empty());
+    int batch = s->getIntegerForKey("BATCH", 0);
+    // Flushed and reported, or flushed just before the kill but not yet reported.
+    ASSERT_TRUE(batch == reported || batch == reported + 1) << "round " << round << ": store holds " << batch
+                                                            << ", last reported " << reported;
+    ASSERT_GT(batch, stored);
+    for (int k = 0; k < kKeys; ++k) {
+      ASSERT_EQ(s->getIntegerForKey("KEY_" + std::to_string(k), -1), batch) << "round " << round << " key " << k;
+    }
+    stored = batch;
+  }
+}
