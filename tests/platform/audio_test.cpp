@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio_engine.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/music_player.h"
+#include "platform/recording_audio_backend.h"
+#include "platform/scratch_dir.h"
+#include "platform/sdl_audio_backend.h"
+
+namespace {
+
+using Kind = pv::AudioCall::Kind;
+
+// A short mono 16-bit PCM wave file.
+void WriteWav(const std::string& path, int samples) {
+  auto u32 = [](std::ofstream& f, uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [](std::ofstream& f, uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+  std::ofstream f(path, std::ios::binary);
+  f.write("RIFF", 4);
+  u32(f, 36 + samples * 2);
+  f.write("WAVEfmt ", 8);
+  u32(f, 16);
+  u16(f, 1);
+  u16(f, 1);
+  u32(f, 22050);
+  u32(f, 44100);
+  u16(f, 2);
+  u16(f, 16);
+  f.write("data", 4);
+  u32(f, samples * 2);
+  for (int i = 0; i < samples; ++i) u16(f, static_cast<uint16_t>((i % 50) * 600));
+}
+
+// An asset root with a few sound files, the previous asset root put back afterwards.
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(scratch.file("se"));
+    std::filesystem::create_directories(scratch.file("bgm"));
+    WriteWav(scratch.file("se/butotn6.wav"), 2000);
+    WriteWav(scratch.file("se/enter8.wav"), 2000);
+    std::ofstream(scratch.file("se/broken.wav")) << "not a wave file";
+    oldRoot = pv::FileUtils::getInstance().getAssetRoot();
+    pv::FileUtils::getInstance().setAssetRoot(scratch.path());
+    pv::SetLogQuiet(true);
+    pv::SetLogSink([this](const std::string& l) { log.push_back(l); });
+  }
+  void TearDown() override {
+    pv::SetLogSink({});
+    pv::SetLogQuiet(false);
+    pv::AudioEngine::setBackend(nullptr);
+    pv::FileUtils::getInstance().setAssetRoot(oldRoot);
+  }
+  pv::RecordingAudioBackend& installRecorder(bool logCalls) {
+    auto rec = std::make_unique<pv::RecordingAudioBackend>(logCalls);
+    auto* raw = rec.get();
+    pv::AudioEngine::setBackend(std::move(rec));
+    return *raw;
+  }
+
+  ScratchDir scratch;
+  std::string oldRoot;
+  std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(AudioTest, RecorderKeepsEveryCallInOrder) {
+  std::ofstream(scratch.file("bgm/title.ogg")) << "ogg";
+  auto& rec = installRecorder(false);
+  auto& music = pv::MusicPlayer::getInstance();
+  music.setBackgroundMusicVolume(1.7f);  // clamped
+  EXPECT_FLOAT_EQ(music.getBackgroundMusicVolume(), 1.0f);
+  music.setBackgroundMusicVolume(0.5f);
+  music.playBackgroundMusic("bgm/title.ogg", true);
+  int a = pv::AudioEngine::play2d("se/butotn6.wav", false, 0.8f * 0.7f);
+  int b = pv::AudioEngine::play2d("se/enter8.wav", true, -0.2f);
+  pv::AudioEngine::stop(b);
+  music.stopBackgroundMusic();
+  pv::AudioEngine::stopAll();
+
+  EXPECT_GT(a, 0);
+  EXPECT_NE(a, b);
+  const std::vector<pv::AudioCall> expected = {
+      {Kind::MusicVolume, "", false, 1.0f, -1},
+      {Kind::MusicVolume, "", false, 0.5f, -1},
+      {Kind::PlayMusic, "bgm/title.ogg", true, 0.5f, -1},
+      {Kind::PlayEffect, "se/butotn6.wav", false, 0.56f, a},
+      {Kind::PlayEffect, "se/enter8.wav", true, 0.0f, b},
+      {Kind::StopEffect, "", false, 0.0f, b},
+      {Kind::StopMusic, "", false, 0.0f, -1},
+      {Kind::StopAllEffects, "", false, 0.0f, -1},
+  };
+  ASSERT_EQ(rec.calls().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const auto& got = rec.calls()[i];
+    EXPECT_EQ(got.kind, expected[i].kind) << i;
+    EXPECT_EQ(got.file, expected[i].file) << i;
+    EXPECT_EQ(got.loop, expected[i].loop) << i;
+    EXPECT_NEAR(got.volume, expected[i].volume, 1e-6) << i;
+    EXPECT_EQ(got.id, expected[i].id) << i;
+  }
+  EXPECT_TRUE(log.empty()) << "a recorder for tests does not log";
+}
+
+TEST_F(AudioTest, MissingFilesStartNothing) {
+  auto& rec = installRecorder(false);
+  EXPECT_EQ(pv::AudioEngine::play2d("se/butotn6", false, 1.0f), -1);  // the caller adds the extension
+  EXPECT_EQ(pv::AudioEngine::play2d("se/nothing.wav", false, 1.0f), -1);
+  EXPECT_EQ(pv::AudioEngine::play2d("../se/butotn6.wav", false, 1.0f), -1);
+  pv::AudioEngine::stop(-1);
+  EXPECT_TRUE(rec.calls().empty());
+  pv::MusicPlayer::getInstance().playBackgroundMusic("bgm/none.ogg", true);
+  ASSERT_EQ(rec.calls().size(), 1u);
+  EXPECT_EQ(rec.calls()[0].kind, Kind::StopMusic);  // the old music does not play on
+}
+
+TEST_F(AudioTest, HeadlessRecorderWritesOneLogLinePerCall) {
+  installRecorder(true);
+  pv::MusicPlayer::getInstance().setBackgroundMusicVolume(0.25f);
+  int id = pv::AudioEngine::play2d("se/butotn6.wav", false, 0.5f);
+  pv::AudioEngine::stop(id);
+  const std::vector<std::string> expected = {
+      "Audio: music volume 0.25",
+      "Audio: effect " + std::to_string(id) + " started se/butotn6.wav loop 0 volume 0.50",
+      "Audio: effect " + std::to_string(id) + " stopped",
+  };
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(AudioTest, MixerPlaysThroughTheDummyDevice) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto sdl = std::make_unique<pv::SdlAudioBackend>();
+  ASSERT_TRUE(sdl->isOpen()) << (log.empty() ? "" : log.back());
+  pv::AudioEngine::setBackend(std::move(sdl));
+  int a = pv::AudioEngine::play2d("se/butotn6.wav", false, 1.0f);
+  int b = pv::AudioEngine::play2d("se/butotn6.wav", true, 0.3f);  // two at once, a second from the cache
+  EXPECT_GE(a, 0);
+  EXPECT_GE(b, 0);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(pv::AudioEngine::play2d("se/broken.wav", false, 1.0f), -1);
+  pv::AudioEngine::stop(b);
+  pv::AudioEngine::stop(12345);
+  pv::AudioEngine::stopAll();
+  pv::AudioEngine::setBackend(nullptr);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST_F(AudioTest, NoDeviceMeansSilenceAndOneLogLine) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  auto sdl = std::make_unique<pv::SdlAudioBackend>();
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_FALSE(sdl->isOpen());
+  EXPECT_EQ(log.size(), 1u);
+  pv::AudioEngine::setBackend(std::move(sdl));
+  EXPECT_EQ(pv::AudioEngine::play2d("se/butotn6.wav", false, 1.0f), -1);
+  pv::MusicPlayer::getInstance().playBackgroundMusic("se/butotn6.wav", true);
+  pv::AudioEngine::stopAll();
+  EXPECT_EQ(log.size(), 1u);
+}
