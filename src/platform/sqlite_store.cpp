@@ -118,7 +118,6 @@ bool SqliteStore::connect(const std::string& path) {
     sqlite3_stmt** st;
     const char* sql;
   } statements[] = {
-      {&select_, "SELECT type, value FROM kv WHERE key = ?1"},
       {&upsert_, "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
                  "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
       {&begin_, "BEGIN IMMEDIATE"},
@@ -132,12 +131,13 @@ bool SqliteStore::connect(const std::string& path) {
       ok = false;
     }
   }
+  ok = ok && loadRows();
   if (!ok) disconnect();
   return ok;
 }
 
 void SqliteStore::disconnect() {
-  for (sqlite3_stmt** st : {&select_, &upsert_, &begin_, &commit_, &rollback_}) {
+  for (sqlite3_stmt** st : {&upsert_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*st);
     *st = nullptr;
   }
@@ -145,41 +145,49 @@ void SqliteStore::disconnect() {
   db_ = nullptr;
 }
 
-bool SqliteStore::readRow(const std::string& key, Type type, Value* out) {
-  if (!select_) return false;
-  bool found = false;
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  int rc = sqlite3_step(select_);
-  if (rc == SQLITE_ROW) {
-    int storedType = sqlite3_column_type(select_, 0) == SQLITE_INTEGER ? sqlite3_column_int(select_, 0) : -1;
-    int valueType = sqlite3_column_type(select_, 1);
-    if (type == Type::Int && storedType == static_cast<int>(Type::Int) && valueType == SQLITE_INTEGER) {
-      out->i = sqlite3_column_int64(select_, 1);
-      found = out->i >= INT_MIN && out->i <= INT_MAX;
-    } else if (type == Type::Double && storedType == static_cast<int>(Type::Double) && valueType == SQLITE_FLOAT) {
-      out->d = sqlite3_column_double(select_, 1);
-      found = std::isfinite(out->d);
-    }
-  } else if (rc != SQLITE_DONE) {
-    Log("SqliteStore: cannot read %s: %s", key.c_str(), sqlite3_errmsg(db_));
+bool SqliteStore::loadRows() {
+  committed_.clear();
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &st, nullptr) != SQLITE_OK) {
+    Log("SqliteStore: cannot read the store: %s", sqlite3_errmsg(db_));
+    return false;
   }
-  sqlite3_reset(select_);
-  sqlite3_clear_bindings(select_);
-  return found;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const unsigned char* key = sqlite3_column_text(st, 0);
+    if (!key) continue;
+    Value v{Type::Unreadable, 0, 0.0};
+    int storedType = sqlite3_column_type(st, 1) == SQLITE_INTEGER ? sqlite3_column_int(st, 1) : -1;
+    int valueType = sqlite3_column_type(st, 2);
+    if (storedType == static_cast<int>(Type::Int) && valueType == SQLITE_INTEGER) {
+      long long i = sqlite3_column_int64(st, 2);
+      if (i >= INT_MIN && i <= INT_MAX) v = Value{Type::Int, i, 0.0};
+    } else if (storedType == static_cast<int>(Type::Double) && valueType == SQLITE_FLOAT) {
+      double d = sqlite3_column_double(st, 2);
+      if (std::isfinite(d)) v = Value{Type::Double, 0, d};
+    }
+    committed_[std::string(reinterpret_cast<const char*>(key), sqlite3_column_bytes(st, 0))] = v;
+  }
+  if (rc != SQLITE_DONE) Log("SqliteStore: cannot read the store: %s", sqlite3_errmsg(db_));
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE;
+}
+
+const SqliteStore::Value* SqliteStore::find(const std::string& key) const {
+  auto it = pending_.find(key);
+  if (it != pending_.end()) return &it->second;
+  it = committed_.find(key);
+  return it == committed_.end() ? nullptr : &it->second;
 }
 
 int SqliteStore::getIntegerForKey(const std::string& key, int defaultValue) {
-  auto it = pending_.find(key);
-  if (it != pending_.end()) return it->second.type == Type::Int ? static_cast<int>(it->second.i) : defaultValue;
-  Value v{};
-  return readRow(key, Type::Int, &v) ? static_cast<int>(v.i) : defaultValue;
+  const Value* v = find(key);
+  return v && v->type == Type::Int ? static_cast<int>(v->i) : defaultValue;
 }
 
 double SqliteStore::getDoubleForKey(const std::string& key, double defaultValue) {
-  auto it = pending_.find(key);
-  if (it != pending_.end()) return it->second.type == Type::Double ? it->second.d : defaultValue;
-  Value v{};
-  return readRow(key, Type::Double, &v) ? v.d : defaultValue;
+  const Value* v = find(key);
+  return v && v->type == Type::Double ? v->d : defaultValue;
 }
 
 void SqliteStore::setIntegerForKey(const std::string& key, int value) { pending_[key] = Value{Type::Int, value, 0.0}; }
@@ -228,6 +236,7 @@ bool SqliteStore::flush() {
     }
     return false;
   }
+  for (auto& [key, v] : pending_) committed_[key] = v;
   pending_.clear();
   return true;
 }

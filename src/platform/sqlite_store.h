@@ -35,7 +35,7 @@ class SqliteStore : public KeyValueStore {
   const std::string& movedAsidePath() const { return movedAside_; }
 
  private:
-  enum class Type { Int = 0, Double = 1 };
+  enum class Type { Int = 0, Double = 1, Unreadable = -1 };
   struct Value {
     Type type;
     long long i;
@@ -46,18 +46,21 @@ class SqliteStore : public KeyValueStore {
   // Opens the file and checks it; false leaves nothing open.
   bool connect(const std::string& path);
   void disconnect();
-  // Reads a committed value of the given type; false when absent, of another type or unreadable.
-  bool readRow(const std::string& key, Type type, Value* out);
+  // Loads every committed row; a row of an unknown type or a value that does not fit reads as unreadable.
+  bool loadRows();
+  // The value a read sees: pending first, then committed; null when absent.
+  const Value* find(const std::string& key) const;
 
   std::string path_;
   std::string movedAside_;
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
   std::map<std::string, Value> pending_;
+  // What the file holds. The data dir lock keeps other writers out, so reads need not go to disk.
+  std::map<std::string, Value> committed_;
 };
 
 }  // namespace pv
