@@ -147,6 +147,12 @@ TEST_F(AudioTest, MixerPlaysThroughTheDummyDevice) {
   EXPECT_EQ(pv::AudioEngine::play2d("se/broken.wav", false, 1.0f), -1);
   pv::AudioEngine::stop(b);
   pv::AudioEngine::stop(12345);
+  // Music replaces music and stops cleanly, also twice.
+  pv::MusicPlayer::getInstance().playBackgroundMusic("se/enter8.wav", true);
+  pv::MusicPlayer::getInstance().playBackgroundMusic("se/butotn6.wav", false);
+  pv::MusicPlayer::getInstance().setBackgroundMusicVolume(0.4f);
+  pv::MusicPlayer::getInstance().stopBackgroundMusic();
+  pv::MusicPlayer::getInstance().stopBackgroundMusic();
   pv::AudioEngine::stopAll();
   pv::AudioEngine::setBackend(nullptr);
   unsetenv("SDL_AUDIODRIVER");
