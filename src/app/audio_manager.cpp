@@ -1,0 +1,38 @@
+#include "app/audio_manager.h"
+
+#include "platform/audio_engine.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace {
+// This platform has no extension candidates of its own: effects are .wav files.
+const char* const kPlatformCandidates[] = {nullptr};
+}  // namespace
+
+AudioManager* AudioManager::getInstance() {
+  static AudioManager* instance = new AudioManager();
+  return instance;
+}
+
+int AudioManager::playSe(const std::string& name, bool loop, float volume) {
+  std::string file = getFileName(kAudioTypeEffect, name);
+  if (file.empty()) return -1;
+  return pv::AudioEngine::play2d(file, loop, volume);
+}
+
+std::string AudioManager::getFileName(AudioType type, const std::string& name) {
+  auto& files = pv::FileUtils::getInstance();
+  if (name.find('.') != std::string::npos) {
+    return files.isFileExist(name) ? name : std::string();
+  }
+  std::string extension = ".wav";
+  for (const char* candidate : kPlatformCandidates) {
+    if (candidate && files.isFileExist(name + candidate)) {
+      extension = candidate;
+      break;
+    }
+  }
+  if (files.isFileExist(name + extension)) return name + extension;
+  pv::Log("file not found %s.", name.c_str());
+  return name;
+}
