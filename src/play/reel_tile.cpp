@@ -5,9 +5,10 @@
 namespace reel {
 
 int WrapTile(int v) {
-  int m = (v - 1) % 16;
+  // Wide enough that INT_MIN does not overflow.
+  long long m = (static_cast<long long>(v) - 1) % 16;
   if (m < 0) m += 16;
-  return m + 1;
+  return static_cast<int>(m) + 1;
 }
 
 int TileOfSprite(int i) {
