@@ -4,6 +4,10 @@
 
 namespace sg {
 
+namespace {
+constexpr double kLoudestRms = 0.25;  // about -12 dBFS
+}  // namespace
+
 bool ParseWave(const std::string& s, Wave* out) {
   static const struct {
     const char* name;
@@ -51,10 +55,15 @@ bool ParseNote(const std::string& s, int* midi) {
 }
 
 void Finish(std::vector<float>& samples, double peak, int fadeSamples) {
-  double maxAbs = 0.0;
-  for (float v : samples) maxAbs = std::max(maxAbs, static_cast<double>(std::fabs(v)));
+  double maxAbs = 0.0, sum = 0.0;
+  for (float v : samples) {
+    maxAbs = std::max(maxAbs, static_cast<double>(std::fabs(v)));
+    sum += static_cast<double>(v) * v;
+  }
   if (maxAbs > 0.0) {
-    float gain = static_cast<float>(peak / maxAbs);
+    // Dense sounds (buzzes, long noise) are held to a loudness ceiling, so no effect shouts over the rest.
+    double rms = std::sqrt(sum / samples.size());
+    float gain = static_cast<float>(std::min(peak / maxAbs, kLoudestRms / rms));
     for (float& v : samples) v *= gain;
   }
   int n = static_cast<int>(samples.size());

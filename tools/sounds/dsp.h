@@ -172,7 +172,7 @@ bool ParseNote(const std::string& s, int* midi);
 // Parses a key name such as "C", "F#" or "Bb" into a pitch class 0..11; false when malformed.
 bool ParsePitchClass(const std::string& s, int* pc);
 
-// Scales peak to the target and fades both ends, so nothing clips or clicks.
+// Scales peak to the target (less for dense sounds) and fades both ends, so nothing clips or clicks.
 void Finish(std::vector<float>& samples, double peak, int fadeSamples);
 
 }  // namespace sg

@@ -130,7 +130,7 @@ struct Cell {
 };
 
 // A two-bar rhythm: onsets and lengths in sixteenths.
-std::vector<Cell> MakeRhythm(const Style& st, Rng& rng, int stepsPerBar) {
+std::vector<Cell> MakeRhythm(const Style& st, Rng& rng) {
   std::string grid;
   int beatsTotal = 2 * st.beats;
   for (int b = 0; b < beatsTotal; ++b) {
@@ -147,7 +147,6 @@ std::vector<Cell> MakeRhythm(const Style& st, Rng& rng, int stepsPerBar) {
       cells.back().len++;
     }
   }
-  (void)stepsPerBar;
   return cells;
 }
 
@@ -247,8 +246,8 @@ void Compose(Piece& pc, Rng& rng) {
     }
     add(Inst::kLead, StepTime(pc, stepsPerBar), stepsPerBar * stepSec * 1.2, leadBase + 12, 1.0, -0.15);
   } else {
-    std::vector<Cell> rhythmA = MakeRhythm(st, rng, stepsPerBar);
-    std::vector<Cell> rhythmB = MakeRhythm(st, rng, stepsPerBar);
+    std::vector<Cell> rhythmA = MakeRhythm(st, rng);
+    std::vector<Cell> rhythmB = MakeRhythm(st, rng);
     std::vector<Cell> singA1, singA2, singB1, singB2;
     int idx = m.melodyCount + rng.below(m.melodyCount / 2 + 1);
     int chordsA[2], chordsA2[2], chordsB[2], chordsB2[2];
