@@ -1,6 +1,7 @@
 // File writers for the two sound formats the game reads.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
