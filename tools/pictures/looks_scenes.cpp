@@ -577,7 +577,7 @@ void LookPhrase(cairo_t* cr, const Item& it) {
   // Each phrase of a set takes its own band, so the pieces read top to bottom as they fade in.
   double band = h * 0.5 / of;
   double y = h * 0.22 + slot * band;
-  TextStyle ts = Outlined(std::min(110.0, band * 0.8), {1, 0.95, 0.85});
+  TextStyle ts = Outlined(std::min(150.0, band * 0.8), {1, 0.95, 0.85});
   ts.outline = {0.6, 0.0, 0.05, 0.95};
   ts.serif = true;
   DrawText(cr, it.text, it.lang, 20, y, w - 40, band, ts);

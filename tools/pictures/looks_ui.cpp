@@ -313,7 +313,8 @@ void LookHandle(cairo_t* cr, const Item& it) {
     FillVertical(cr, c * 0.6, c * 1.4, metal.Shade(-0.4), metal.Shade(0.4));
   } else if (part == "pai" || part == "qvan") {
     if (part == "pai") {
-      DrawTile(cr, "dragon", 3, false, c - 48 * 1.05 / 2 * 1.0 * 1.0 - 0, c - 72 * 1.05 / 2, 1.05);
+      // Big enough to read when the face leaves the handle and grows in the freeze.
+      DrawTile(cr, "dragon", 3, false, c - 24 * 2.4, c - 36 * 2.4, 2.4);
     } else {
       cairo_arc(cr, c, c, c * 0.38, 0, 2 * M_PI);
       FillVertical(cr, c * 0.6, c * 1.4, {0.2, 0.25, 0.6}, {0.05, 0.08, 0.25});
