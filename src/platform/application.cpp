@@ -1,0 +1,286 @@
+#include "platform/application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "platform/director.h"
+#include "platform/files.h"
+#include "platform/gl_view.h"
+#include "platform/input_script.h"
+#include "platform/key_code.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/sdl_window.h"
+#include "platform/software_canvas.h"
+#include "platform/store.h"
+
+namespace pv {
+namespace {
+
+Application* g_app = nullptr;
+volatile std::sig_atomic_t g_signal = 0;
+
+void OnSignal(int sig) { g_signal = sig; }
+
+struct Shot {
+  double time;
+  std::string file;
+  bool done = false;
+};
+
+// The run's end conditions and timed work, shared by both loops.
+struct RunPlan {
+  bool limitSeconds = false;
+  double seconds = 0;
+  bool limitFrames = false;
+  uint64_t frames = 0;
+  std::vector<Shot> shots;
+  InputScript script;
+  bool hasScript = false;
+};
+
+void Fail(const std::string& line) { std::fprintf(stderr, "plimvora: %s\n", line.c_str()); }
+
+}  // namespace
+
+Application::Application() { g_app = this; }
+
+Application::~Application() {
+  if (g_app == this) g_app = nullptr;
+}
+
+Application* Application::getInstance() { return g_app; }
+
+void Application::addFlag(const std::string& name, bool takesValue, const std::string& help,
+                          CommandLine::Validator validator) {
+  flags_.addFlag(name, takesValue, help, std::move(validator));
+}
+
+int Application::run(int argc, char** argv) {
+  // --- flags: every error is one line and exit status 2, before anything runs ---
+  if (!flags_.parse(argc, argv)) {
+    Fail(flags_.error());
+    return 2;
+  }
+  if (flags_.has("help")) {
+    std::fputs(flags_.helpText("plimvora").c_str(), stdout);
+    return 0;
+  }
+  if (flags_.has("version")) {
+    std::printf("plimvora %s\n", PLIMVORA_VERSION);
+    return 0;
+  }
+  headless_ = flags_.has("headless");
+  RunPlan plan;
+  if (flags_.has("seconds")) {
+    plan.limitSeconds = true;
+    CommandLine::parseSeconds(flags_.value("seconds"), plan.seconds);
+  }
+  if (flags_.has("frames")) {
+    plan.limitFrames = true;
+    CommandLine::parseUnsigned(flags_.value("frames"), plan.frames);
+  }
+  for (const std::string& spec : flags_.values("screenshot-at")) {
+    size_t c = spec.find(':');
+    Shot s;
+    CommandLine::parseSeconds(spec.substr(0, c), s.time);
+    s.file = spec.substr(c + 1);
+    plan.shots.push_back(s);
+  }
+  int width = 0, height = 0;
+  bool sizeGiven = flags_.has("size");
+  if (sizeGiven) {
+    CommandLine::parseSize(flags_.value("size"), width, height);
+    if (width < 320) {
+      Fail("--size " + flags_.value("size") + ": width below 320");
+      return 2;
+    }
+    if (static_cast<int64_t>(height) * 3 < static_cast<int64_t>(width) * 4) {
+      Fail("--size " + flags_.value("size") + ": not portrait enough (height / width below 4 / 3)");
+      return 2;
+    }
+  }
+  if (flags_.has("script")) {
+    plan.hasScript = true;
+    if (!plan.script.load(flags_.value("script"))) {
+      Fail(plan.script.error());
+      return 2;
+    }
+  }
+  if (flags_.has("log") && !SetLogFile(flags_.value("log"))) {
+    Fail("cannot open log file " + flags_.value("log"));
+    return 2;
+  }
+
+  // --- randomness, files ---
+  uint64_t seed = 0;
+  if (flags_.has("seed"))
+    CommandLine::parseUnsigned(flags_.value("seed"), seed);
+  else
+    seed = EntropySeed();
+  SeedRandom(seed);
+  FileUtils& files = FileUtils::getInstance();
+  files.setAssetRoot(flags_.has("assets") ? flags_.value("assets") : FileUtils::executableDir() + "assets");
+  std::string dataDir = flags_.has("data-dir") ? flags_.value("data-dir") : FileUtils::defaultDataDir();
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec || !std::filesystem::is_directory(dataDir)) {
+    Fail("cannot create the data folder " + dataDir);
+    return 1;
+  }
+  files.setWritablePath(dataDir);
+
+  initGLContextAttrs();
+
+  // --- SDL ---
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_Init(headless_ ? 0 : (SDL_INIT_VIDEO | SDL_INIT_EVENTS)) != 0) {
+    Fail(std::string("cannot start the display (") + SDL_GetError() + "); run with --headless --seconds S");
+    return 1;
+  }
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  if (!sizeGiven) {
+    Size s = headless_ ? Size(640, 1136) : SdlWindow::defaultDesignSize();
+    width = static_cast<int>(s.width);
+    height = static_cast<int>(s.height);
+  }
+  Size winSize(static_cast<float>(width), static_cast<float>(height));
+  Log("Application: %s %dx%d, seed %llu, data %s", headless_ ? "headless" : "window", width, height,
+      static_cast<unsigned long long>(seed), files.getWritablePath().c_str());
+
+  int status = openDataServices(files.getWritablePath());
+  if (status != 0) {
+    IMG_Quit();
+    SDL_Quit();
+    return status;
+  }
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  Director* director = Director::getInstance();
+  GLView::setDefaultFrameSize(winSize);
+  director->setWinSize(winSize);
+  if (!applicationDidFinishLaunching()) {
+    Log("Application: launch failed");
+    director->reset();
+    IMG_Quit();
+    SDL_Quit();
+    return 1;
+  }
+  if (!director->getOpenGLView()) director->setOpenGLView(GLView::create("plimvora"));
+
+  std::unique_ptr<SdlWindow> window;
+  if (!headless_) {
+    std::string error;
+    window = SdlWindow::open(director->getOpenGLView()->getViewName(), winSize, flags_.has("fullscreen"), error);
+    if (!window) {
+      Fail(error + "; run with --headless --seconds S");
+      director->reset();
+      IMG_Quit();
+      SDL_Quit();
+      return 1;
+    }
+    director->getOpenGLView()->setBackend(window->backend());
+    director->setScreenBackend(window->backend());
+  }
+
+  // --- the loop ---
+  bool inBackground = false;
+  bool quit = false;
+  bool releasePending = false;
+  Vec2 finger;
+  auto toBackground = [&] {
+    if (inBackground) return;
+    inBackground = true;
+    applicationDidEnterBackground();
+  };
+  auto toForeground = [&] {
+    if (!inBackground) return;
+    inBackground = false;
+    applicationWillEnterForeground();
+  };
+  SdlWindow::Sink sink{[&] { quit = true; }, toBackground, toForeground};
+
+  double clock = 0;  // harness time: one frame interval per loop, in both modes
+  uint64_t loops = 0;
+  uint64_t freq = SDL_GetPerformanceFrequency();
+  double realNext = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+  while (!quit && !g_signal && !director->isEndRequested()) {
+    double dt = director->getAnimationInterval();
+    if (window) window->pollEvents(sink);
+    if (quit || g_signal) break;
+    double prev = clock;
+    clock += dt;
+    ++loops;
+    if (releasePending) {
+      director->queueTouchEnded(finger.x, finger.y);
+      releasePending = false;
+    }
+    if (plan.hasScript) {
+      for (const InputScript::Due& due : plan.script.due(prev, clock)) {
+        switch (due.command) {
+          case InputScript::Command::TOUCH:
+            finger = due.pos;
+            director->queueTouchBegan(finger.x, finger.y);
+            break;
+          case InputScript::Command::MOVE:
+            finger = due.pos;
+            director->queueTouchMoved(finger.x, finger.y);
+            break;
+          case InputScript::Command::RELEASE: director->queueTouchEnded(finger.x, finger.y); break;
+          case InputScript::Command::TAP:
+            finger = due.pos;
+            director->queueTouchBegan(finger.x, finger.y);
+            releasePending = true;
+            break;
+          case InputScript::Command::BACK:
+            director->queueKey(KeyCode::BACK, true);
+            director->queueKey(KeyCode::BACK, false);
+            break;
+          case InputScript::Command::BACKGROUND: toBackground(); break;
+          case InputScript::Command::FOREGROUND: toForeground(); break;
+        }
+      }
+    }
+    director->mainLoop(static_cast<float>(dt));
+    for (Shot& s : plan.shots) {
+      if (s.done || s.time > clock + 1e-9) continue;
+      s.done = true;
+      SoftwareCanvas canvas(width, height);
+      director->drawScene(canvas);
+      if (canvas.savePNG(s.file))
+        Log("Application: screenshot at %.3f s written to %s", clock, s.file.c_str());
+    }
+    if (plan.limitSeconds && clock + 1e-9 >= plan.seconds) break;
+    if (plan.limitFrames && loops >= plan.frames) break;
+    if (window) {
+      // Pace to the frame interval; after a long stall, drop the lost time instead of catching up.
+      realNext += dt;
+      double now = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+      if (now > realNext + 0.25) realNext = now;
+      if (realNext > now) SDL_Delay(static_cast<Uint32>((realNext - now) * 1000.0));
+    }
+  }
+  if (g_signal) Log("Application: ending on signal %d", static_cast<int>(g_signal));
+
+  // --- the end: save as when the app leaves the screen, then commit the store ---
+  if (!inBackground) applicationDidEnterBackground();
+  KeyValueStore::getInstance()->flush();
+  director->reset();
+  window.reset();
+  SetLogFile("");
+  IMG_Quit();
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace pv

@@ -1,0 +1,49 @@
+#pragma once
+// Draws through an SDL renderer with SDL_RenderGeometry: a window's renderer or a software renderer on
+// a surface. World y (up) is flipped into SDL's y (down). Textures are uploaded on first use and again
+// after their pixels change.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render_backend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace pv {
+
+class SdlRenderBackend : public RenderBackend {
+ public:
+  // Wraps a renderer (not owned) whose logical size is `designSize`.
+  SdlRenderBackend(SDL_Renderer* renderer, const Size& designSize);
+  ~SdlRenderBackend() override;
+
+  Size getDesignSize() const override { return design_; }
+  void beginFrame(const Color4B& clear) override;
+  void drawTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
+  void endFrame() override;
+
+  SDL_Renderer* getRenderer() const { return renderer_; }
+  // Whether endFrame presents (windows) or leaves the picture in place (surfaces).
+  void setPresentOnEnd(bool present) { present_ = present; }
+
+  // Texture2D calls this when it is destroyed so every backend drops its upload.
+  static void forgetTexture(const Texture2D* texture);
+
+ private:
+  struct Upload {
+    SDL_Texture* handle = nullptr;
+    uint32_t version = 0;
+  };
+  SDL_Texture* upload(Texture2D* texture);
+
+  SDL_Renderer* renderer_;
+  Size design_;
+  bool present_ = false;
+  std::unordered_map<const Texture2D*, Upload> uploads_;
+  std::vector<uint8_t> scratch_;
+};
+
+}  // namespace pv

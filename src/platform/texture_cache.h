@@ -1,0 +1,31 @@
+#pragma once
+// Pictures loaded once and shared, keyed by the file name they were asked for.
+#include <map>
+#include <string>
+
+namespace pv {
+
+class Texture2D;
+
+class TextureCache {
+ public:
+  ~TextureCache();
+
+  // The texture of a picture file (relative to the asset root, or in the writable folder); loaded on
+  // first use. A missing or unreadable file logs its name and gives null.
+  Texture2D* addImage(const std::string& file);
+  // Stores a texture under a key (render targets, generated pictures); replaces an older one.
+  void addTexture(const std::string& key, Texture2D* texture);
+  Texture2D* getTextureForKey(const std::string& key) const;
+  void removeTextureForKey(const std::string& key);
+  void removeTexture(Texture2D* texture);
+  // Drops textures nothing else holds.
+  void removeUnusedTextures();
+  void removeAllTextures();
+  size_t count() const { return textures_.size(); }
+
+ private:
+  std::map<std::string, Texture2D*> textures_;
+};
+
+}  // namespace pv
