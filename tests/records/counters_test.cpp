@@ -95,16 +95,16 @@ TEST(MachineSpec, NewMachinesStoreBorderLineAndBallsPerSpin) {
   for (int mode : {2, 4}) {
     for (int i = 0; i < 200; ++i) {
       pv::MemoryStore store;
-      MachineSpec spec;
-      spec.SET_BORDER_LINE_DATA(store, mode);
-      ASSERT_GE(spec.BORDER_LINE_BASE, 12);
-      ASSERT_LE(spec.BORDER_LINE_BASE, 27);
+      MachineSpec machine;
+      machine.SET_BORDER_LINE_DATA(store, mode);
+      ASSERT_GE(machine.BORDER_LINE_BASE, 12);
+      ASSERT_LE(machine.BORDER_LINE_BASE, 27);
       if (mode == 2) {
-        EXPECT_FALSE(spec.BORDER_LINE_BASE >= 16 && spec.BORDER_LINE_BASE <= 19);
+        EXPECT_FALSE(machine.BORDER_LINE_BASE >= 16 && machine.BORDER_LINE_BASE <= 19);
       }
-      EXPECT_EQ(spec.BORDER_LINE_NUM, perSpin[spec.BORDER_LINE_BASE]);
-      EXPECT_EQ(store.getIntegerForKey("SYS_BORDER_LINE_BASE_" + std::to_string(mode), -1), spec.BORDER_LINE_BASE);
-      EXPECT_EQ(store.getIntegerForKey("SYS_BORDER_LINE_NUM_" + std::to_string(mode), -1), spec.BORDER_LINE_NUM);
+      EXPECT_EQ(machine.BORDER_LINE_NUM, perSpin[machine.BORDER_LINE_BASE]);
+      EXPECT_EQ(store.getIntegerForKey("SYS_BORDER_LINE_BASE_" + std::to_string(mode), -1), machine.BORDER_LINE_BASE);
+      EXPECT_EQ(store.getIntegerForKey("SYS_BORDER_LINE_NUM_" + std::to_string(mode), -1), machine.BORDER_LINE_NUM);
       EXPECT_EQ(store.flushCount(), 1);
     }
   }
@@ -133,10 +133,10 @@ TEST(MachineSpec, HitOddsPerMode) {
 TEST(MachineSpec, BonusPayoutPerMode) {
   const int ttl[7] = {2300, 2300, 1900, 2400, 2400, 2300, 2300};
   for (int mode = 0; mode < 7; ++mode) {
-    MachineSpec spec;
-    EXPECT_EQ(spec.BONUS_DEDAMA_DATA(mode), ttl[mode] / 5);
-    EXPECT_EQ(spec.BONUS_TTL_DEDAMA, ttl[mode]);
-    EXPECT_EQ(spec.BONUS_DEDAMA_UNIT, 5);
+    MachineSpec machine;
+    EXPECT_EQ(machine.BONUS_DEDAMA_DATA(mode), ttl[mode] / 5);
+    EXPECT_EQ(machine.BONUS_TTL_DEDAMA, ttl[mode]);
+    EXPECT_EQ(machine.BONUS_DEDAMA_UNIT, 5);
   }
 }
 
@@ -155,10 +155,10 @@ TEST(MachineSpec, ChargeVariesAroundTheBorderLineAndIsGuarded) {
   for (const auto& c : cases)
     EXPECT_EQ(MachineSpec::COUNT_TAMA_NUM_FOR(c.borderLine, c.r1, c.r2), c.charge) << "BL " << c.borderLine;
   pv::SeedRandom(11);
-  MachineSpec spec;
-  spec.BORDER_LINE_NUM = 9;
+  MachineSpec machine;
+  machine.BORDER_LINE_NUM = 9;
   for (int i = 0; i < 500; ++i) {
-    int n = spec.CALC_COUNT_TAMA_NUM(0);
+    int n = machine.CALC_COUNT_TAMA_NUM(0);
     ASSERT_GE(n, 1);
     ASSERT_LE(n, 17);
   }

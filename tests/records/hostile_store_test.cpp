@@ -14,13 +14,15 @@
 
 namespace {
 
-// Writes one value under every key of the schema, at every index it can take.
-void FillEveryKey(pv::KeyValueStore& store, bool asDouble, int intValue, double doubleValue) {
+// Writes one value under every key of the schema at every index it can take (the long per-mode
+// lists only for the mode played, the only one read).
+void FillEveryKey(pv::KeyValueStore& store, int mode, bool asDouble, int intValue, double doubleValue) {
   for (const auto& k : StoredKeys::all()) {
-    const int firsts = k.indices == 2 ? 6 : (k.indices == 1 ? k.indexCount : 1);
+    const int firsts = k.indices == 1 ? k.indexCount : 1;
     const int seconds = k.indices == 2 ? k.indexCount : 1;
-    for (int a = 0; a < firsts; ++a)
+    for (int a0 = 0; a0 < firsts; ++a0)
       for (int b = 0; b < seconds; ++b) {
+        const int a = k.indices == 2 ? mode : a0;
         const std::string name = StoredKeys::name(k.key, a, b);
         if (asDouble) store.setDoubleForKey(name, doubleValue);
         else store.setIntegerForKey(name, intValue);
@@ -43,7 +45,7 @@ TEST_P(HostileStoreTest, EveryModeStartsPlaysSavesAndSettles) {
   const Hostile h = GetParam();
   for (int mode = 0; mode < 6; ++mode) {
     pv::MemoryStore store;
-    FillEveryKey(store, h.asDouble, h.i, h.d);
+    FillEveryKey(store, mode, h.asDouble, h.i, h.d);
     PlayRecords r;
     r.SYS_RENEW_INIT_ALL_DATA(store, mode);
     const int m = mode;
