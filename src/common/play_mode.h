@@ -1,0 +1,31 @@
+#pragma once
+// Play modes and language types shared by every scene.
+
+// The play mode: the suffix of every per-mode stored key and the index of every per-mode array.
+enum PlayMode : int {
+  PLAY_MODE_ENTAME = 0,  // entertainment: ends after 50 spins without a bonus
+  PLAY_MODE_PIN = 1,     // circles: the hall closes at 12:00
+  PLAY_MODE_MAN = 2,     // characters: closes at 15:00
+  PLAY_MODE_SOU = 3,     // bamboos: closes at 18:00
+  PLAY_MODE_SPE = 4,     // special: closes at 22:00, ten times the money per ball
+  PLAY_MODE_HORYU = 5,   // short: ends after 4 spins without a bonus
+};
+
+// Modes a player can choose.
+constexpr int kPlayModeCount = 6;
+// Entries of every per-mode array (the last one is never used).
+constexpr int kPlayModeSlots = 7;
+
+// True for the six playable modes.
+constexpr bool IsPlayMode(int mode) { return mode >= 0 && mode < kPlayModeCount; }
+
+// The player's language, stored under "setting_lang_type"; any other value reads as simplified Chinese.
+enum LanguageType : int {
+  LANG_JAPANESE = 1,
+  LANG_ENGLISH = 2,
+  LANG_TRADITIONAL_CHINESE = 3,
+  LANG_SIMPLIFIED_CHINESE = 4,
+};
+
+// The array entry for a mode; a value outside the arrays falls on the unused last entry.
+constexpr int ModeSlot(int mode) { return mode >= 0 && mode < kPlayModeSlots ? mode : kPlayModeSlots - 1; }
