@@ -119,7 +119,10 @@ int PlayRecords::SAVE_SYSTEM_DATA_MJ(pv::KeyValueStore& store, int kind) {
   // Settle a copy: the running game goes on untouched, so a bonus is paid once, by its payout.
   PlayRecords settled = *this;
   const bool bonusSpin = settled.BONUS_SPIN_OPEN_FLG == 1;
-  if (bonusSpin && settled.BONUS_HIT_COUNTED_FLG == 0) settled.SYS_RENEW_ATARI_NUM(m);
+  if (bonusSpin && settled.BONUS_HIT_COUNTED_FLG == 0) {
+    settled.SYS_RENEW_ATARI_NUM(m);
+    settled.SYS_UPDATE_HORYU_REN(m);
+  }
   settled.BONUS_CHUDAN_FLOW(store);
   if (bonusSpin) settled.SYS_INIT_KAITEN_NUM(m);
   // A running spin is spun again after the resume, unless it is the spin of a bonus.
@@ -218,7 +221,6 @@ void PlayRecords::SYS_BONUS_SPIN_START() {
 
 void PlayRecords::SYS_RENEW_ATARI_NUM(int requested) {
   GameCounters::SYS_RENEW_ATARI_NUM(requested);
-  SYS_UPDATE_HORYU_REN(requested);
   BONUS_HIT_COUNTED_FLG = 1;
 }
 

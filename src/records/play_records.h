@@ -70,7 +70,7 @@ class PlayRecords : public GameCounters,
 
   // The centre reel stopped on a hit.
   void SYS_BONUS_SPIN_START();
-  // The win call counts the hit and the hold chain.
+  // The win call counts the hit (then SYS_UPDATE_HORYU_REN the hold chain, as before).
   void SYS_RENEW_ATARI_NUM(int mode);
   // A payout starts: the bonus counter starts from the difference.
   void SYS_BONUS_PAYOUT_START();

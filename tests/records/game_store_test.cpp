@@ -160,7 +160,10 @@ TEST_F(GameStoreTest, SaveInTheBonusEndingWindowIsResumed) {
     a.DIN_LAMP_PIKA_NUM_MJ = 2;
     a.NOW_KAITEN_FLG = 1;
     a.SYS_BONUS_SPIN_START();
-    if (c.winCallDone) a.SYS_RENEW_ATARI_NUM(m);
+    if (c.winCallDone) {
+      a.SYS_RENEW_ATARI_NUM(m);
+      a.SYS_UPDATE_HORYU_REN(m);
+    }
     a.SYS_BONUS_PAYOUT_START();
     if (c.payoutDone) {
       for (int i = 0; i < a.BONUS_TAMA_NUM; ++i) a.SYS_BONUS_COUNT_UP_SADAMA_NUM(m, a.BONUS_DEDAMA_UNIT);
@@ -199,6 +202,7 @@ TEST_F(GameStoreTest, BackgroundSaveDuringABonusPaysItOnce) {
   a.NOW_KAITEN_FLG = 1;
   a.SYS_BONUS_SPIN_START();
   a.SYS_RENEW_ATARI_NUM(m);
+  a.SYS_UPDATE_HORYU_REN(m);
   a.SYS_BONUS_PAYOUT_START();
   for (int i = 0; i < 100; ++i) a.SYS_BONUS_COUNT_UP_SADAMA_NUM(m, 5);
   const size_t samples = a.VC_100.size();
@@ -228,6 +232,7 @@ TEST_F(GameStoreTest, CollectionSaveStoresTheBonusAndKeepsItRunning) {
   PlayRecords a = Start(2);
   a.SYS_BONUS_SPIN_START();
   a.SYS_RENEW_ATARI_NUM(2);
+  a.SYS_UPDATE_HORYU_REN(2);
   a.SYS_BONUS_PAYOUT_START();
   a.SAVE_SYSTEM_DATA_MJ(store, 2);
   EXPECT_EQ(store.getIntegerForKey("SYS_DATA_SADAMA_NUM_2", 0), 1900);
@@ -240,6 +245,7 @@ TEST_F(GameStoreTest, FrozenBonusCutShortPaysTwoBonuses) {
   PlayRecords a = Start(0);
   a.SYS_BONUS_SPIN_START();
   a.SYS_RENEW_ATARI_NUM(0);
+  a.SYS_UPDATE_HORYU_REN(0);
   a.SYS_BONUS_PAYOUT_START();
   a.SAVE_SYSTEM_DATA_MJ(store, 1);
   EXPECT_EQ(store.getIntegerForKey("SYS_DATA_SADAMA_NUM_0", 0), 2300);  // before the freeze

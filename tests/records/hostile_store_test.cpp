@@ -73,6 +73,7 @@ TEST_P(HostileStoreTest, EveryModeStartsPlaysSavesAndSettles) {
     }
     r.SYS_BONUS_SPIN_START();
     r.SYS_RENEW_ATARI_NUM(m);
+    r.SYS_UPDATE_HORYU_REN(m);
     r.SYS_BONUS_PAYOUT_START();
     r.SYS_BONUS_COUNT_UP_SADAMA_NUM(m, 5);
     r.SAVE_SYSTEM_DATA_MJ(store, 1);
