@@ -87,11 +87,11 @@ int Application::run(int argc, char** argv) {
     plan.limitFrames = true;
     CommandLine::parseUnsigned(flags_.value("frames"), plan.frames);
   }
-  for (const std::string& spec : flags_.values("screenshot-at")) {
-    size_t c = spec.find(':');
+  for (const std::string& shot : flags_.values("screenshot-at")) {
+    size_t c = shot.find(':');
     Shot s;
-    CommandLine::parseSeconds(spec.substr(0, c), s.time);
-    s.file = spec.substr(c + 1);
+    CommandLine::parseSeconds(shot.substr(0, c), s.time);
+    s.file = shot.substr(c + 1);
     plan.shots.push_back(s);
   }
   int width = 0, height = 0;

@@ -2,8 +2,8 @@
 // A scene that shows the change from the running scene to a new one. While it runs it is the running
 // scene: its second child is its own (a fade's colour layer), so no game layer is seen there.
 // The incoming scene is entered (onEnter) when the transition starts, so its timers and actions run
-// during the transition; the outgoing scene keeps running until the transition ends. Touches are not
-// dispatched while a transition runs.
+// during the transition; the outgoing scene keeps running until the transition ends. Touches and keys
+// are not dispatched while a transition runs (custom events are).
 #include "platform/scene.h"
 
 namespace pv {

@@ -1,0 +1,208 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/director.h"
+#include "platform/input_script.h"
+#include "platform/scene.h"
+#include "platform/store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+  int status;
+  std::string err;
+};
+
+fs::path TempDir(const std::string& name) {
+  fs::path d = fs::temp_directory_path() / ("pv_harness_" + std::to_string(::getpid()) + "_" + name);
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+// Runs the built binary with arguments (already shell-quoted), collecting the exit status and stderr.
+RunResult RunBinary(const std::string& args, const fs::path& dir) {
+  fs::path err = dir / "stderr.txt";
+  std::string cmd = std::string(PLIMVORA_BIN) + " --data-dir " + (dir / "data").string() + " " + args + " 2>" +
+                    err.string() + " >/dev/null";
+  int raw = std::system(cmd.c_str());
+  std::ifstream in(err);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ss.str()};
+}
+
+int Lines(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += c == '\n';
+  return n;
+}
+
+}  // namespace
+
+TEST(Harness, BadFlagsAndScriptsAreOneErrorLineAndExitStatus2) {
+  fs::path dir = TempDir("bad");
+  std::ofstream(dir / "bad.txt") << "t=1 touch 10 20\n\nt=2 jump 3 4\n";
+  std::ofstream(dir / "bad2.txt") << "t=abc back\n";
+  struct Case {
+    std::string args;
+    std::string mention;
+  };
+  const std::vector<Case> cases = {
+      {"--bogus", "--bogus"},
+      {"--headless --seconds", "--seconds"},
+      {"--headless --seconds x2", "--seconds"},
+      {"--headless --frames -3", "--frames"},
+      {"--headless --size 640", "--size"},
+      {"--headless --size 300x800", "width below 320"},
+      {"--headless --size 800x600", "4 / 3"},
+      {"--headless --screenshot-at 5", "--screenshot-at"},
+      {"--headless --seed abc", "--seed"},
+      {"--headless --fullscreen=1", "--fullscreen"},
+      {"--headless stray", "stray"},
+      {"--headless --script " + (dir / "bad.txt").string(), "line 3"},
+      {"--headless --script " + (dir / "bad2.txt").string(), "line 1"},
+      {"--headless --script " + (dir / "missing.txt").string(), "missing.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    RunResult r = RunBinary(c.args, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(Lines(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
+  }
+  fs::remove_all(dir);
+}
+
+TEST(Harness, HeadlessRunWritesScreenshotsAndEndsWithStatus0) {
+  fs::path dir = TempDir("good");
+  std::ofstream(dir / "script.txt") << "# taps and the back key\nt=0.5 touch 320 200\nt=0.6 release\nt=0.7 back\n"
+                                       "every=0.25 tap 320 700\nt=0.8 background\nt=0.9 foreground\n";
+  std::string a = (dir / "a.png").string(), b = (dir / "b.png").string();
+  RunResult r = RunBinary("--headless --seconds 1.5 --seed 7 --size 360x640 --screenshot-at 0.5:" + a +
+                              " --screenshot-at 1:" + b + " --script " + (dir / "script.txt").string(),
+                          dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(a));
+  EXPECT_TRUE(fs::exists(b));
+  EXPECT_TRUE(fs::is_directory(dir / "data"));
+  EXPECT_EQ(RunBinary("--help", dir).status, 0);
+  fs::remove_all(dir);
+}
+
+TEST(InputScript, ParsesTimedAndRepeatingLines) {
+  pv::InputScript s;
+  ASSERT_TRUE(s.parse("t=5.0 touch 320 200\n  # comment\nt=5.1 release\nevery=30 tap 320 700\nt=7 back\n", "x"));
+  ASSERT_EQ(s.lines().size(), 4u);
+  auto due = s.due(5.0, 5.1);
+  ASSERT_EQ(due.size(), 1u);
+  EXPECT_EQ(due[0].command, pv::InputScript::Command::RELEASE);
+  EXPECT_EQ(s.due(4.9, 5.0)[0].pos, pv::Vec2(320, 200));
+  EXPECT_EQ(s.due(0, 29.9).size(), 3u);  // touch, release, back
+  auto repeats = s.due(29.9, 90.0);        // 30, 60, 90
+  EXPECT_EQ(repeats.size(), 3u);
+  EXPECT_FALSE(s.parse("t=1 touch 3\n", "x"));
+  EXPECT_NE(s.error().find("line 1"), std::string::npos);
+  EXPECT_FALSE(s.parse("every=0 back\n", "x"));
+  EXPECT_FALSE(s.parse("t=1 release now\n", "x"));
+}
+
+namespace {
+
+// Records the hooks the application calls, in order.
+class RecordingApp : public pv::Application {
+ public:
+  std::string hooks;
+  bool applicationDidFinishLaunching() override {
+    hooks += "L";
+    auto* d = pv::Director::getInstance();
+    d->setAnimationInterval(1.0 / 45);
+    d->runWithScene(pv::Scene::create());
+    return true;
+  }
+  int openDataServices(const std::string& dir) override {
+    hooks += "D";
+    dataDir = dir;
+    return 0;
+  }
+  void initGLContextAttrs() override { hooks += "G"; }
+  void applicationDidEnterBackground() override {
+    hooks += "B";
+    flushesAtBackground = store->flushCount();
+    pv::Director::getInstance()->stopAnimation();
+  }
+  void applicationWillEnterForeground() override {
+    hooks += "F";
+    pv::Director::getInstance()->startAnimation();
+  }
+  std::shared_ptr<pv::MemoryStore> store = std::make_shared<pv::MemoryStore>();
+  std::string dataDir;
+  int flushesAtBackground = -1;
+};
+
+int RunApp(RecordingApp& app, std::vector<std::string> args) {
+  pv::KeyValueStore::setInstance(app.store);
+  std::vector<char*> argv;
+  static std::string name = "plimvora";
+  argv.push_back(name.data());
+  for (auto& a : args) argv.push_back(a.data());
+  int rc = app.run(static_cast<int>(argv.size()), argv.data());
+  pv::KeyValueStore::setInstance(nullptr);
+  return rc;
+}
+
+}  // namespace
+
+// The end of a headless run saves like leaving the screen: background hook first, then one flush.
+TEST(Application, EndOfRunCallsTheBackgroundHookThenFlushes) {
+  fs::path dir = TempDir("app");
+  {
+    RecordingApp app;
+    EXPECT_EQ(RunApp(app, {"--headless", "--frames", "5", "--data-dir", (dir / "d").string()}), 0);
+    EXPECT_EQ(app.hooks, "GDLB");
+    EXPECT_EQ(app.flushesAtBackground, 0);
+    EXPECT_EQ(app.store->flushCount(), 1);
+    EXPECT_EQ(app.dataDir, (dir / "d").string() + "/");
+  }
+  {
+    std::ofstream(dir / "s.txt") << "t=0.1 background\nt=0.2 background\nt=0.3 foreground\n";
+    RecordingApp app;
+    EXPECT_EQ(RunApp(app, {"--headless", "--seconds", "0.5", "--data-dir", (dir / "d").string(), "--script",
+                           (dir / "s.txt").string()}),
+              0);
+    EXPECT_EQ(app.hooks, "GDLBFB");
+  }
+  {
+    // An application that ends itself in the background is not told twice.
+    std::ofstream(dir / "t.txt") << "t=0.1 background\n";
+    RecordingApp app;
+    EXPECT_EQ(RunApp(app, {"--headless", "--seconds", "0.3", "--data-dir", (dir / "d").string(), "--script",
+                           (dir / "t.txt").string()}),
+              0);
+    EXPECT_EQ(app.hooks, "GDLB");
+    EXPECT_EQ(app.store->flushCount(), 1);
+  }
+  {
+    RecordingApp app;
+    EXPECT_EQ(RunApp(app, {"--headless", "--mode", "3"}), 2);
+    EXPECT_EQ(app.hooks, "");
+    RecordingApp game;
+    game.addFlag("mode", true, "play mode 0-5", [](const std::string& v) { return v.size() == 1 && v[0] >= '0' && v[0] <= '5'; });
+    EXPECT_EQ(RunApp(game, {"--headless", "--frames", "1", "--mode", "9", "--data-dir", (dir / "d").string()}), 2);
+    EXPECT_EQ(RunApp(game, {"--headless", "--frames", "1", "--mode", "4", "--data-dir", (dir / "d").string()}), 0);
+    EXPECT_EQ(game.flagValue("mode"), "4");
+  }
+  fs::remove_all(dir);
+}
