@@ -17,6 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "canvas.h"
 #include "looks.h"
 #include "manifest.h"
@@ -68,20 +71,42 @@ bool ParseArgs(int argc, char** argv, Options* o) {
   return true;
 }
 
-// Runs work(i) for i in [0, n) on a pool of threads; returns false when any call failed.
+// Runs work(i) for i in [0, n) in order; returns false when any call failed.
 template <typename Fn>
-bool ParallelFor(size_t n, int jobs, Fn work) {
-  std::atomic<size_t> next{0};
-  std::atomic<bool> ok{true};
-  std::vector<std::thread> pool;
-  for (int t = 0; t < jobs; ++t) {
-    pool.emplace_back([&] {
-      for (size_t i; (i = next++) < n;) {
-        if (!work(i)) ok = false;
-      }
-    });
+bool SequentialFor(size_t n, Fn work) {
+  bool ok = true;
+  for (size_t i = 0; i < n; ++i) ok = work(i) && ok;
+  return ok;
+}
+
+// Runs work(i) for i in [0, n) in `jobs` worker processes, each with its own cairo and pango state;
+// returns false when any call failed or a worker died.
+template <typename Fn>
+bool ParallelForProcesses(size_t n, int jobs, Fn work) {
+  std::fflush(nullptr);
+  std::vector<pid_t> workers;
+  for (int k = 0; k < jobs; ++k) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      bool ok = true;
+      for (size_t i = k; i < n; i += jobs) ok = work(i) && ok;
+      std::fflush(nullptr);
+      _exit(ok ? 0 : 1);
+    }
+    if (pid < 0) {
+      // No more processes: do the rest of this share here.
+      bool ok = true;
+      for (size_t i = k; i < n; i += jobs) ok = work(i) && ok;
+      if (!ok) return false;
+      continue;
+    }
+    workers.push_back(pid);
   }
-  for (auto& t : pool) t.join();
+  bool ok = true;
+  for (pid_t pid : workers) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
+  }
   return ok;
 }
 
@@ -154,7 +179,8 @@ bool ContactSheet(const std::vector<Item>& items, const Options& opt, int jobs) 
   const std::string& path = opt.sheet;
   std::vector<const Item*> samples = SheetSamples(items, opt.filter);
   std::vector<cairo_surface_t*> rendered(samples.size(), nullptr);
-  ParallelFor(samples.size(), jobs, [&](size_t i) {
+  // In one process: text drawing in cairo is not safe across threads.
+  SequentialFor(samples.size(), [&](size_t i) {
     std::string error;
     rendered[i] = assetgen::RenderPicture(*samples[i], &error);
     if (!rendered[i]) Report(error);
@@ -223,14 +249,14 @@ int main(int argc, char** argv) {
     }
   }
   int jobs = opt.jobs > 0 ? opt.jobs : std::max(1u, std::thread::hardware_concurrency());
-  FcInit();  // once, before the threads make their own font maps
+  FcInit();  // once, before the workers make their own font maps
   if (!opt.sheet.empty()) return ContactSheet(items, opt, jobs) ? 0 : 1;
 
   fs::path root(opt.out);
-  bool ok = ParallelFor(items.size(), jobs, [&](size_t i) { return Produce(items[i], root); });
+  bool ok = ParallelForProcesses(items.size(), jobs, [&](size_t i) { return Produce(items[i], root); });
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   size_t pictures = std::count_if(items.begin(), items.end(), [](const Item& it) { return it.kind == "picture"; });
-  std::printf("asset_gen: %zu pictures and %zu fonts into %s in %.2f s (%d threads)\n", pictures,
+  std::printf("asset_gen: %zu pictures and %zu fonts into %s in %.2f s (%d processes)\n", pictures,
               items.size() - pictures, root.string().c_str(), seconds, jobs);
   if (!ok) return 1;
   if (!opt.stamp.empty()) std::ofstream(opt.stamp) << seconds << "\n";
