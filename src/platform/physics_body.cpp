@@ -86,6 +86,8 @@ void PhysicsBody::removeFromWorld() {
 void PhysicsBody::setDynamic(bool dynamic) {
   if (dynamic == dynamic_) return;
   dynamic_ = dynamic;
+  if (!dynamic && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) return;
+  if (dynamic && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) cpBodyActivateStatic(body_, nullptr);
   cpBodySetType(body_, dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC);
   if (dynamic) {
     applyMassProperties();
@@ -172,6 +174,7 @@ void PhysicsBody::setRotationEnable(bool enable) {
 
 void PhysicsBody::setGravityEnable(bool enable) {
   gravityEnabled_ = enable;
+  cpBodyActivate(body_);
   cpBodySetVelocityUpdateFunc(body_, enable ? cpBodyUpdateVelocity : NoGravityVelocity);
 }
 
@@ -190,7 +193,10 @@ void PhysicsBody::applyFilter() {
   for (cpShape* s : shapes_) cpShapeSetFilter(s, f);
 }
 
-void PhysicsBody::setVelocity(const Vec2& v) { cpBodySetVelocity(body_, cpv(v.x, v.y)); }
+void PhysicsBody::setVelocity(const Vec2& v) {
+  cpBodyActivate(body_);
+  cpBodySetVelocity(body_, cpv(v.x, v.y));
+}
 
 Vec2 PhysicsBody::getVelocity() const {
   cpVect v = cpBodyGetVelocity(body_);
@@ -198,13 +204,16 @@ Vec2 PhysicsBody::getVelocity() const {
 }
 
 void PhysicsBody::setAngularVelocity(float omega) {
-  if (rotationEnabled_ || !dynamic_) cpBodySetAngularVelocity(body_, omega);
+  if (!dynamic_ || !rotationEnabled_) return;
+  cpBodyActivate(body_);
+  cpBodySetAngularVelocity(body_, omega);
 }
 
 float PhysicsBody::getAngularVelocity() const { return static_cast<float>(cpBodyGetAngularVelocity(body_)); }
 
 void PhysicsBody::applyImpulse(const Vec2& impulse, const Vec2& offset) {
   if (!dynamic_) return;
+  cpBodyActivate(body_);
   cpVect p = cpBodyGetPosition(body_);
   cpBodyApplyImpulseAtWorldPoint(body_, cpv(impulse.x, impulse.y), cpv(p.x + offset.x, p.y + offset.y));
 }
@@ -274,6 +283,7 @@ void PhysicsBody::enterWorld(PhysicsWorld* world) {
   if (!dynamic_) {
     cpBodySetVelocity(body_, cpvzero);
     cpBodySetAngularVelocity(body_, 0);
+    cpBodySetType(body_, CP_BODY_TYPE_STATIC);
   }
   cpSpaceAddBody(world->getSpace(), body_);
   buildShapes(sx, sy);
@@ -311,15 +321,34 @@ void PhysicsBody::beginFrame(double span, double lead) {
   float curAngle = static_cast<float>(cpBodyGetAngle(body_));
   Vec2 d(pos.x - static_cast<float>(cur.x), pos.y - static_cast<float>(cur.y));
   float da = WrapAngle(angle - curAngle);
+  targetPos_ = pos;
+  targetAngle_ = curAngle + da;
+  bool moved = d.x != 0 || d.y != 0 || da != 0;
   if (d.length() > kJumpDistance) {
-    cpBodySetPosition(body_, cpv(pos.x, pos.y));
-    cpBodySetAngle(body_, angle);
+    // Placed, not swept; kinematic for this frame so whatever sleeps where it lands wakes up.
+    holdStill(false);
     cpBodySetVelocity(body_, cpvzero);
     cpBodySetAngularVelocity(body_, 0);
-    targetPos_ = pos;
-    targetAngle_ = angle;
+    cpBodySetPosition(body_, cpv(pos.x, pos.y));
+    cpBodySetAngle(body_, targetAngle_);
     return;
   }
+  if (d.length() < 1e-3f && std::fabs(da) < 1e-5f) {
+    // At rest: a static body lets the balls lying on it fall asleep.
+    bool wasStill = cpBodyGetType(body_) == CP_BODY_TYPE_STATIC;
+    if (!wasStill) {
+      cpBodySetVelocity(body_, cpvzero);
+      cpBodySetAngularVelocity(body_, 0);
+      holdStill(true);
+    }
+    if (moved || !wasStill) {
+      cpBodySetPosition(body_, cpv(pos.x, pos.y));
+      cpBodySetAngle(body_, targetAngle_);
+      cpSpaceReindexShapesForBody(world_->getSpace(), body_);
+    }
+    return;
+  }
+  holdStill(false);
   // Sweep toward the node's pose so contacts see the motion. The node's pose is `lead` simulated
   // seconds ahead of the body (the sub-steps to run plus what stays in the accumulator); moving at
   // that rate puts the body where the node was at the end of the sub-steps, at any frame rate.
@@ -331,12 +360,21 @@ void PhysicsBody::beginFrame(double span, double lead) {
   targetAngle_ = static_cast<float>(curAngle + w * span);
 }
 
+void PhysicsBody::holdStill(bool still) {
+  cpBodyType want = still ? CP_BODY_TYPE_STATIC : CP_BODY_TYPE_KINEMATIC;
+  if (cpBodyGetType(body_) == want) return;
+  // Wake what rests on it before it starts to move.
+  if (!still) cpBodyActivateStatic(body_, nullptr);
+  cpBodySetType(body_, want);
+}
+
 void PhysicsBody::endFrame() {
   if (!node_ || !world_) return;
   if (dynamic_) {
     writeBack();
     return;
   }
+  if (cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) return;
   cpBodySetPosition(body_, cpv(targetPos_.x, targetPos_.y));
   cpBodySetAngle(body_, targetAngle_);
 }

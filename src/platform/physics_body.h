@@ -122,6 +122,8 @@ class PhysicsBody : public Ref {
   void beginFrame(double span, double lead);
   // After the sub-steps: write the pose back to the node, or settle exactly where the sweep ends.
   void endFrame();
+  // A non-dynamic body at rest is static (what lies on it may sleep); moving, it is kinematic.
+  void holdStill(bool still);
   // The node's world pose: anchor point, counter-clockwise angle, axis scales.
   void nodePose(Vec2& pos, float& angle, float& sx, float& sy) const;
   void writeBack();

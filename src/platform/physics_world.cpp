@@ -14,6 +14,8 @@ PhysicsWorld::Factory& TheFactory() {
   static PhysicsWorld::Factory f;
   return f;
 }
+// Simulated seconds a body must stay (nearly) still before it sleeps.
+constexpr double kSleepAfter = 0.5;
 }  // namespace
 
 void PhysicsWorld::setFactory(Factory factory) { TheFactory() = std::move(factory); }
@@ -27,6 +29,8 @@ PhysicsWorld* PhysicsWorld::createFor(Scene& scene) {
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), space_(cpSpaceNew()) {
   cpSpaceSetGravity(space_, cpv(gravity_.x, gravity_.y));
+  // Balls at rest in a pile sleep until something touches them.
+  cpSpaceSetSleepTimeThreshold(space_, kSleepAfter);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -42,6 +46,8 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::setGravity(const Vec2& g) {
   gravity_ = g;
   cpSpaceSetGravity(space_, cpv(g.x, g.y));
+  for (PhysicsBody* b : bodies_)
+    if (b->isDynamic()) cpBodyActivate(b->body_);
 }
 
 void PhysicsWorld::setSpeed(float speed) { speed_ = std::max(0.0f, speed); }

@@ -21,7 +21,9 @@ class Scene;
 
 class PhysicsWorld : public Ref {
  public:
-  static constexpr double DEFAULT_SUBSTEP = 1.0 / 180;
+  // 1/120 s keeps a falling ball's travel per sub-step under half its radius, and a full payout pile
+  // affordable at speed 3 (see bench/physics.cpp).
+  static constexpr double DEFAULT_SUBSTEP = 1.0 / 120;
   static constexpr int DEFAULT_MAX_SUBSTEPS = 36;
 
   // Makes a world for a scene (the scene retains what it gets).

@@ -106,9 +106,10 @@ TEST_F(PhysicsTest, FreeBodiesFollowGravityVelocityAndSpinAtWorldSpeed) {
     double t = c.speed;
     double g = c.gravity ? 150 : 0;
     EXPECT_NEAR(world_->getSimulatedTime(), t, 1e-6);
-    // Semi-implicit Euler is off from the exact curve by g h t / 2 at most (1.25 here).
+    // Semi-implicit Euler is off from the exact curve by g h t / 2.
+    double slack = 0.5 * g * PhysicsWorld::DEFAULT_SUBSTEP * t + 0.1;
     EXPECT_NEAR(ball->getPositionX(), 320 + c.velocity.x * t, 0.01);
-    EXPECT_NEAR(ball->getPositionY(), 1000 + c.velocity.y * t - 0.5 * g * t * t, 1.5);
+    EXPECT_NEAR(ball->getPositionY(), 1000 + c.velocity.y * t - 0.5 * g * t * t, slack);
     // The node turns clockwise in degrees: the opposite sense of the body.
     EXPECT_NEAR(ball->getRotation(), -c.spin * t * 180 / M_PI, 0.01);
   }
@@ -145,7 +146,7 @@ TEST_F(PhysicsTest, DynamicBodyWritesItsPoseBackThroughTheParentsTransform) {
     EXPECT_NEAR(now.y, body.y, 1e-2);
     // In world space it fell straight down, whatever the parent.
     EXPECT_NEAR(now.x, start.x, 1e-2);
-    EXPECT_NEAR(start.y - now.y, 0.5 * 150 * 1.5 * 1.5, 1.0);
+    EXPECT_NEAR(start.y - now.y, 0.5 * 150 * 1.5 * 1.5, 0.5 * 150 * PhysicsWorld::DEFAULT_SUBSTEP * 1.5 + 0.1);
   }
 }
 
@@ -325,6 +326,37 @@ TEST_F(PhysicsTest, WorldGoesAwayBeforeTheBodiesItHeld) {
   body->release();
 }
 
+TEST_F(PhysicsTest, BallAsleepOnABoxWakesWhenTheBoxMoves) {
+  enum class Move { LIFT, JUMP_AWAY, TILT };
+  struct Case {
+    const char* name;
+    Move move;
+  };
+  const Case cases[] = {{"lifted", Move::LIFT}, {"placed far away", Move::JUMP_AWAY}, {"tilted", Move::TILT}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(1.0f / 60);
+    Sprite* box = Box(layer_, Vec2(320, 200), Size(200, 20));
+    Sprite* ball = Ball(layer_, Vec2(320, 240));
+    Run(2);
+    ASSERT_NEAR(ball->getPositionY(), 220, 1.0);
+    int asleep = 0;
+    cpSpaceEachBody(world_->getSpace(), [](cpBody* b, void* n) { *static_cast<int*>(n) += cpBodyIsSleeping(b); }, &asleep);
+    EXPECT_EQ(asleep, 1);
+    switch (c.move) {
+      case Move::LIFT: box->runAction(MoveBy::create(1, Vec2(0, 100))); break;
+      case Move::JUMP_AWAY: box->setPosition(320, -900); break;
+      case Move::TILT: box->runAction(RotateBy::create(0.5f, 40)); break;
+    }
+    Run(1.2f);
+    switch (c.move) {
+      case Move::LIFT: EXPECT_NEAR(ball->getPositionY(), 320, 1.5); break;
+      case Move::JUMP_AWAY: EXPECT_LT(ball->getPositionY(), 0); break;
+      case Move::TILT: EXPECT_GT(std::fabs(ball->getPositionX() - 320), 50); break;
+    }
+  }
+}
+
 TEST_F(PhysicsTest, ResultsDoNotDependOnTheFrameRate) {
   // Balls bouncing off each other, a tilted wall and a moving platform.
   auto build = [this](float dt) {
@@ -368,7 +400,8 @@ TEST_F(PhysicsTest, LongFrameRunsAtMostTheCapAndDropsTheRest) {
   EXPECT_NEAR(y0 - ball->getPositionY(), 0.5 * 150 * t * t, 1.0);
   // The dropped time is not caught up by the next frame.
   Director::getInstance()->mainLoop(1.0f / 60);
-  EXPECT_EQ(world_->getSubstepCount(), static_cast<uint64_t>(PhysicsWorld::DEFAULT_MAX_SUBSTEPS) + 9);
+  auto perFrame = static_cast<uint64_t>(std::lround(3.0 / 60 / PhysicsWorld::DEFAULT_SUBSTEP));
+  EXPECT_EQ(world_->getSubstepCount(), static_cast<uint64_t>(PhysicsWorld::DEFAULT_MAX_SUBSTEPS) + perFrame);
 }
 
 TEST_F(PhysicsTest, GamePlacingADynamicNodeMovesItsBody) {
