@@ -27,6 +27,12 @@ float WrapAngle(float a) {
   return a - kPi;
 }
 
+// Chipmunk aborts on a non-finite pose or velocity; such values from a node are skipped.
+bool Finite(const Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// A shape needs some extent even on a node scaled to nothing.
+constexpr double kMinExtent = 1e-3;
+
 bool SameScale(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(std::fabs(a), std::fabs(b)); }
 }  // namespace
 
@@ -194,6 +200,8 @@ void PhysicsBody::applyFilter() {
 }
 
 void PhysicsBody::setVelocity(const Vec2& v) {
+  // A non-dynamic body's velocity comes from its node's moves.
+  if (!dynamic_ || !Finite(v)) return;
   cpBodyActivate(body_);
   cpBodySetVelocity(body_, cpv(v.x, v.y));
 }
@@ -204,7 +212,7 @@ Vec2 PhysicsBody::getVelocity() const {
 }
 
 void PhysicsBody::setAngularVelocity(float omega) {
-  if (!dynamic_ || !rotationEnabled_) return;
+  if (!dynamic_ || !rotationEnabled_ || !std::isfinite(omega)) return;
   cpBodyActivate(body_);
   cpBodySetAngularVelocity(body_, omega);
 }
@@ -212,7 +220,7 @@ void PhysicsBody::setAngularVelocity(float omega) {
 float PhysicsBody::getAngularVelocity() const { return static_cast<float>(cpBodyGetAngularVelocity(body_)); }
 
 void PhysicsBody::applyImpulse(const Vec2& impulse, const Vec2& offset) {
-  if (!dynamic_) return;
+  if (!dynamic_ || !Finite(impulse) || !Finite(offset)) return;
   cpBodyActivate(body_);
   cpVect p = cpBodyGetPosition(body_);
   cpBodyApplyImpulseAtWorldPoint(body_, cpv(impulse.x, impulse.y), cpv(p.x + offset.x, p.y + offset.y));
@@ -246,7 +254,7 @@ void PhysicsBody::buildShapes(float sx, float sy) {
         shape = cpCircleShapeNew(body_, d.radius * s, cpv(d.a.x * sx, d.a.y * sy));
         break;
       case ShapeDef::Kind::BOX: {
-        double hw = d.size.width * sx / 2, hh = d.size.height * sy / 2;
+        double hw = std::max(kMinExtent, d.size.width * sx / 2.0), hh = std::max(kMinExtent, d.size.height * sy / 2.0);
         double ox = d.a.x * sx, oy = d.a.y * sy;
         cpVect v[4] = {cpv(ox - hw, oy - hh), cpv(ox + hw, oy - hh), cpv(ox + hw, oy + hh), cpv(ox - hw, oy + hh)};
         shape = cpPolyShapeNew(body_, 4, v, cpTransformIdentity, 0);
@@ -278,6 +286,11 @@ void PhysicsBody::enterWorld(PhysicsWorld* world) {
   Vec2 pos;
   float angle = 0, sx = 1, sy = 1;
   if (node_) nodePose(pos, angle, sx, sy);
+  if (!Finite(pos) || !std::isfinite(angle) || !std::isfinite(sx) || !std::isfinite(sy)) {
+    pos = Vec2::ZERO;
+    angle = 0;
+    sx = sy = 1;
+  }
   cpBodySetPosition(body_, cpv(pos.x, pos.y));
   cpBodySetAngle(body_, angle);
   if (!dynamic_) {
@@ -305,6 +318,7 @@ void PhysicsBody::beginFrame(double span, double lead) {
   Vec2 pos;
   float angle, sx, sy;
   nodePose(pos, angle, sx, sy);
+  if (!Finite(pos) || !std::isfinite(angle) || !std::isfinite(sx) || !std::isfinite(sy)) return;
   if (!SameScale(sx, builtScaleX_) || !SameScale(sy, builtScaleY_)) {
     buildShapes(sx, sy);
     applyMassProperties();

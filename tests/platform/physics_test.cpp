@@ -435,3 +435,30 @@ TEST_F(PhysicsTest, MassAndMomentFollowShapesUntilSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, BadValuesAreRefusedWithoutStoppingTheWorld) {
+  LogCapture log;
+  const float nan = std::nanf(""), inf = INFINITY;
+  Sprite* flat = Box(layer_, Vec2(100, 100), Size(50, 50));
+  flat->setScale(0);
+  Sprite* lost = Box(layer_, Vec2(nan, 100), Size(50, 50));
+  Sprite* ball = Ball(layer_, Vec2(320, 1000));
+  PhysicsBody* b = ball->getPhysicsBody();
+  b->setVelocity(Vec2(nan, 0));
+  b->applyImpulse(Vec2(inf, 0));
+  b->setAngularVelocity(nan);
+  b->setMass(nan);
+  b->setMoment(-3);
+  Run(1.0f / 60);
+  lost->setPosition(inf, 0);
+  Run(1);
+  // The healthy ball fell as if nothing had happened.
+  EXPECT_NEAR(ball->getPositionX(), 320, 1e-3);
+  double t = world_->getSimulatedTime();
+  EXPECT_NEAR(1000 - ball->getPositionY(), 0.5 * 150 * t * t, 0.5 * 150 * PhysicsWorld::DEFAULT_SUBSTEP * t + 0.1);
+  EXPECT_GE(log.Count("refused"), 2);
+}
+
+}  // namespace
