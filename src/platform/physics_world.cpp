@@ -1,7 +1,11 @@
 #include "platform/physics_world.h"
 
-#include <algorithm>
+#include <chipmunk/chipmunk.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
 #include "platform/physics_body.h"
 
 namespace pv {
@@ -10,37 +14,87 @@ PhysicsWorld::Factory& TheFactory() {
   static PhysicsWorld::Factory f;
   return f;
 }
-
-class PlainWorld : public PhysicsWorld {
- public:
-  explicit PlainWorld(Scene& s) : PhysicsWorld(s) {}
-};
+// Simulated seconds a body must stay (nearly) still before it sleeps.
+constexpr double kSleepAfter = 0.5;
 }  // namespace
 
 void PhysicsWorld::setFactory(Factory factory) { TheFactory() = std::move(factory); }
 
 PhysicsWorld* PhysicsWorld::createFor(Scene& scene) {
   if (TheFactory()) return TheFactory()(scene);
-  auto* w = new PlainWorld(scene);
+  auto* w = new PhysicsWorld(scene);
   w->autorelease();
   return w;
 }
 
-PhysicsWorld::~PhysicsWorld() {
-  for (PhysicsBody* b : bodies_) b->release();
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), space_(cpSpaceNew()) {
+  cpSpaceSetGravity(space_, cpv(gravity_.x, gravity_.y));
+  // Balls at rest in a pile sleep until something touches them.
+  cpSpaceSetSleepTimeThreshold(space_, kSleepAfter);
 }
+
+PhysicsWorld::~PhysicsWorld() {
+  std::vector<PhysicsBody*> bodies;
+  bodies.swap(bodies_);
+  for (PhysicsBody* b : bodies) {
+    b->leaveWorld();
+    b->release();
+  }
+  cpSpaceFree(space_);
+}
+
+void PhysicsWorld::setGravity(const Vec2& g) {
+  gravity_ = g;
+  cpSpaceSetGravity(space_, cpv(g.x, g.y));
+  for (PhysicsBody* b : bodies_)
+    if (b->isDynamic()) cpBodyActivate(b->body_);
+}
+
+void PhysicsWorld::setSpeed(float speed) { speed_ = std::max(0.0f, speed); }
+
+void PhysicsWorld::setSubstep(double seconds) {
+  if (seconds > 0) substep_ = seconds;
+}
+
+void PhysicsWorld::setMaxSubstepsPerFrame(int n) { maxSubsteps_ = std::max(1, n); }
 
 void PhysicsWorld::addBody(PhysicsBody* body) {
   if (!body || std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end()) return;
+  if (body->world_) body->world_->removeBody(body);
   body->retain();
   bodies_.push_back(body);
+  body->enterWorld(this);
 }
 
 void PhysicsWorld::removeBody(PhysicsBody* body) {
   auto it = std::find(bodies_.begin(), bodies_.end(), body);
   if (it == bodies_.end()) return;
   bodies_.erase(it);
+  body->leaveWorld();
   body->release();
+}
+
+void PhysicsWorld::step(float dt) {
+  if (!(dt > 0) || speed_ <= 0) return;
+  accumulator_ += static_cast<double>(dt) * speed_;
+  // The epsilon keeps 0.05 / (1/180) from rounding down to 8 sub-steps.
+  auto n = static_cast<int64_t>(std::floor(accumulator_ / substep_ + 1e-6));
+  if (n > maxSubsteps_) {
+    n = maxSubsteps_;
+    accumulator_ = 0;
+  } else {
+    accumulator_ = std::max(0.0, accumulator_ - static_cast<double>(n) * substep_);
+  }
+  if (n == 0) return;
+  double span = static_cast<double>(n) * substep_;
+  // No Chipmunk callbacks are installed, so no body can come or go during the sub-steps.
+  std::vector<PhysicsBody*> bodies = bodies_;
+  double lead = span + accumulator_;
+  for (PhysicsBody* b : bodies) b->beginFrame(span, lead);
+  for (int64_t i = 0; i < n; ++i) cpSpaceStep(space_, substep_);
+  for (PhysicsBody* b : bodies) b->endFrame();
+  simulated_ += span;
+  substeps_ += static_cast<uint64_t>(n);
 }
 
 }  // namespace pv

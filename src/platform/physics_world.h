@@ -1,11 +1,18 @@
 #pragma once
-// A scene's physics world: gravity, speed and its bodies. This base steps nothing; the physics backend
-// installs a factory that makes its own world for createWithPhysics().
+// A scene's physics world (Chipmunk2D): gravity, speed and the bodies of its running nodes.
+//
+// The director steps the running scene's world once a frame, after the actions and before the update
+// callbacks. The frame time times the speed is added to an accumulator that is spent in fixed
+// sub-steps, so a run gives the same result at any frame rate; at most a capped number of sub-steps
+// run in one frame and the rest of a long frame is dropped rather than caught up.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "platform/ref.h"
 #include "platform/vec2.h"
+
+struct cpSpace;
 
 namespace pv {
 
@@ -14,19 +21,30 @@ class Scene;
 
 class PhysicsWorld : public Ref {
  public:
-  // Makes a world for a scene (autoreleased or not: the scene retains what it gets).
+  // 1/120 s keeps a falling ball's travel per sub-step under half its radius, and a full payout pile
+  // affordable at speed 3 (see bench/physics.cpp).
+  static constexpr double DEFAULT_SUBSTEP = 1.0 / 120;
+  static constexpr int DEFAULT_MAX_SUBSTEPS = 36;
+
+  // Makes a world for a scene (the scene retains what it gets).
   using Factory = std::function<PhysicsWorld*(Scene&)>;
-  // Installs the backend's factory; an empty one restores this base class.
+  // Installs another maker of worlds (tests); an empty one restores the standard world.
   static void setFactory(Factory factory);
-  // Makes a world with the installed factory.
+  // Makes a world with the installed factory, or the standard one (autoreleased).
   static PhysicsWorld* createFor(Scene& scene);
   ~PhysicsWorld() override;
 
-  virtual void setGravity(const Vec2& g) { gravity_ = g; }
+  virtual void setGravity(const Vec2& g);
   const Vec2& getGravity() const { return gravity_; }
-  // Simulation time per frame time (3 runs the world three times faster).
-  virtual void setSpeed(float speed) { speed_ = speed; }
+  // Simulated time per frame time (3 runs the world three times faster); 0 freezes it.
+  virtual void setSpeed(float speed);
   float getSpeed() const { return speed_; }
+  // Length of one sub-step in simulated seconds.
+  void setSubstep(double seconds);
+  double getSubstep() const { return substep_; }
+  // Most sub-steps one frame may run.
+  void setMaxSubstepsPerFrame(int n);
+  int getMaxSubstepsPerFrame() const { return maxSubsteps_; }
 
   // A body's node joined the running scene.
   virtual void addBody(PhysicsBody* body);
@@ -34,15 +52,29 @@ class PhysicsWorld : public Ref {
   virtual void removeBody(PhysicsBody* body);
   const std::vector<PhysicsBody*>& getBodies() const { return bodies_; }
 
-  // Advances the simulation by one frame's time (times the speed); nothing in this base.
-  virtual void step(float dt) {}
+  // Advances the simulation by one frame's time (times the speed).
+  virtual void step(float dt);
+  // Simulated seconds run so far and the sub-steps that took.
+  double getSimulatedTime() const { return simulated_; }
+  uint64_t getSubstepCount() const { return substeps_; }
+
+  // The Chipmunk space (engine use).
+  cpSpace* getSpace() const { return space_; }
 
  protected:
-  explicit PhysicsWorld(Scene& scene) : scene_(scene) {}
+  explicit PhysicsWorld(Scene& scene);
   Scene& scene_;
   Vec2 gravity_{0, -98};
   float speed_ = 1;
   std::vector<PhysicsBody*> bodies_;
+
+ private:
+  cpSpace* space_ = nullptr;
+  double substep_ = DEFAULT_SUBSTEP;
+  int maxSubsteps_ = DEFAULT_MAX_SUBSTEPS;
+  double accumulator_ = 0;
+  double simulated_ = 0;
+  uint64_t substeps_ = 0;
 };
 
 }  // namespace pv
