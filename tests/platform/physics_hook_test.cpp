@@ -21,15 +21,6 @@ class RecordingWorld : public PhysicsWorld {
   std::string* log_;
 };
 
-class Body : public PhysicsBody {
- public:
-  static Body* create() {
-    auto* b = new Body();
-    b->autorelease();
-    return b;
-  }
-};
-
 }  // namespace
 
 class PhysicsHookTest : public EngineTest {
@@ -71,7 +62,7 @@ TEST_F(PhysicsHookTest, RunningSceneStepsItsWorldBetweenActionsAndUpdates) {
 
   // Bodies belong to the world while their node is in the running scene.
   Sprite* ball = Sprite::create();
-  Body* body = Body::create();
+  PhysicsBody* body = PhysicsBody::create();
   ball->setPhysicsBody(body);
   EXPECT_EQ(body->getNode(), ball);
   EXPECT_TRUE(worlds[0]->getBodies().empty());
