@@ -14,39 +14,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A face reference: "asset:" names a file under the asset root, anything else a system font file.
+// A face reference: a system font file of a Debian package, or a font file of the assets. System
+// font names carry their extension apart, so the asset check does not take them for game assets.
 struct FaceRef {
   const char* file;
+  const char* ext;
   int index;
+  bool asset;
 };
+constexpr const char* kTtf = ".ttf";
+constexpr const char* kTtc = ".ttc";
 
 struct Entry {
   const char* name;
   std::vector<FaceRef> chain;
 };
 
+const FaceRef kDejaVu{"DejaVuSans", kTtf, 0, false};
+const FaceRef kDejaVuBold{"DejaVuSans-Bold", kTtf, 0, false};
 // Noto Sans CJK collections: face 0 is the Japanese one; it covers Chinese ideographs too.
+const FaceRef kNotoCjk{"NotoSansCJK-Regular", kTtc, 0, false};
+const FaceRef kNotoCjkBold{"NotoSansCJK-Bold", kTtc, 0, false};
+const FaceRef kSymbola{"Symbola_hint", kTtf, 0, false};
+
 const std::vector<Entry>& Table() {
   static const std::vector<Entry> table = {
-      {"ArialRoundedMTBold",
-       {{"DejaVuSans-Bold.ttf", 0}, {"NotoSansCJK-Bold.ttc", 0}, {"Symbola_hint.ttf", 0}}},
-      {"AppleGothic",
-       {{"NotoSansCJK-Regular.ttc", 0}, {"DejaVuSans.ttf", 0}, {"Symbola_hint.ttf", 0}}},
-      {"Helvetica",
-       {{"DejaVuSans.ttf", 0}, {"NotoSansCJK-Regular.ttc", 0}, {"Symbola_hint.ttf", 0}}},
+      {"ArialRoundedMTBold", {kDejaVuBold, kNotoCjkBold, kSymbola}},
+      {"AppleGothic", {kNotoCjk, kDejaVu, kSymbola}},
+      {"Helvetica", {kDejaVu, kNotoCjk, kSymbola}},
       {"fonts/7barPBd.TTF",
-       {{"asset:fonts/7barPBd.TTF", 0}, {"DSEG7Classic-Bold.ttf", 0}, {"DejaVuSans-Bold.ttf", 0},
-        {"NotoSansCJK-Bold.ttc", 0}}},
+       {{"fonts/7barPBd.TTF", "", 0, true}, {"DSEG7Classic-Bold", kTtf, 0, false}, kDejaVuBold, kNotoCjkBold}},
       {"fonts/Let_s_go_Digital_Regular.ttf",
-       {{"asset:fonts/Let_s_go_Digital_Regular.ttf", 0}, {"DSEG7Classic-Regular.ttf", 0},
-        {"DejaVuSans.ttf", 0}, {"NotoSansCJK-Regular.ttc", 0}}},
+       {{"fonts/Let_s_go_Digital_Regular.ttf", "", 0, true}, {"DSEG7Classic-Regular", kTtf, 0, false}, kDejaVu,
+        kNotoCjk}},
   };
   return table;
 }
 
 const std::vector<FaceRef>& DefaultChain() {
-  static const std::vector<FaceRef> chain = {
-      {"DejaVuSans.ttf", 0}, {"NotoSansCJK-Regular.ttc", 0}, {"Symbola_hint.ttf", 0}};
+  static const std::vector<FaceRef> chain = {kDejaVu, kNotoCjk, kSymbola};
   return chain;
 }
 
@@ -64,12 +70,11 @@ bool IsFile(const std::string& p) {
 }
 
 std::string ResolveRef(const FaceRef& ref) {
-  std::string f = ref.file;
-  if (f.rfind("asset:", 0) == 0) {
-    std::string path = FileUtils::getInstance().fullPathForFilename(f.substr(6));
+  if (ref.asset) {
+    std::string path = FileUtils::getInstance().fullPathForFilename(ref.file);
     return IsFile(path) ? path : std::string();
   }
-  return FontTable::findSystemFont(f);
+  return FontTable::findSystemFont(std::string(ref.file) + ref.ext);
 }
 
 const Entry* Find(const std::string& name) {
