@@ -126,6 +126,17 @@ FontFace FontTable::intendedPrimary(const std::string& name) {
 }
 
 std::vector<FontFace> FontTable::resolve(const std::string& name) {
+  // Labels resolve on every text change; the answer only changes with the asset root.
+  static std::map<std::pair<std::string, std::string>, std::vector<FontFace>> cache;
+  auto key = std::make_pair(name, FileUtils::getInstance().getAssetRoot());
+  auto hit = cache.find(key);
+  if (hit != cache.end()) return hit->second;
+  std::vector<FontFace> faces = resolveUncached(name);
+  cache[key] = faces;
+  return faces;
+}
+
+std::vector<FontFace> FontTable::resolveUncached(const std::string& name) {
   const Entry* e = Find(name);
   std::vector<FaceRef> refs;
   if (e) {

@@ -24,6 +24,9 @@ class FontTable {
   static FontFace intendedPrimary(const std::string& name);
   // Finds a file of a font package by its base name; empty when it is not installed.
   static std::string findSystemFont(const std::string& baseName);
+
+ private:
+  static std::vector<FontFace> resolveUncached(const std::string& name);
 };
 
 }  // namespace pv

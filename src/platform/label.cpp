@@ -40,10 +40,9 @@ bool Label::initLabel(const std::string& text, const std::string& font, float si
 }
 
 void Label::relayout() {
-  TextRenderer::Layout lay =
-      TextRenderer::getInstance().layout(text_, font_, fontSize_, dimensions_, hAlign_, vAlign_);
-  lines_ = text_.empty() ? 0 : static_cast<int>(lay.lines.size());
-  setContentSize(Size(static_cast<float>(lay.width), static_cast<float>(lay.height)));
+  layout_ = TextRenderer::getInstance().layout(text_, font_, fontSize_, dimensions_, hAlign_, vAlign_);
+  lines_ = text_.empty() ? 0 : static_cast<int>(layout_.lines.size());
+  setContentSize(Size(static_cast<float>(layout_.width), static_cast<float>(layout_.height)));
   stale_ = true;
 }
 
@@ -82,14 +81,13 @@ void Label::setDimensions(float width, float height) {
 void Label::updateTexture() {
   if (!stale_) return;
   stale_ = false;
-  TextRenderer& tr = TextRenderer::getInstance();
-  TextRenderer::Layout lay = tr.layout(text_, font_, fontSize_, dimensions_, hAlign_, vAlign_);
+  const TextRenderer::Layout& lay = layout_;
   if (lay.width <= 0 || lay.height <= 0) {
     SafeAssign(texture_, static_cast<Texture2D*>(nullptr));
     return;
   }
   std::vector<uint8_t> rgba;
-  tr.render(lay, rgba);
+  TextRenderer::getInstance().render(lay, rgba);
   ++renders_;
   if (texture_) {
     texture_->setPixels(rgba.data(), lay.width, lay.height);

@@ -7,6 +7,7 @@
 #include "platform/blend_func.h"
 #include "platform/node.h"
 #include "platform/text_alignment.h"
+#include "platform/text_renderer.h"
 
 namespace pv {
 
@@ -73,6 +74,7 @@ class Label : public Node {
   Color4B textColor_ = Color4B::WHITE;
   BlendFunc blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;
   Texture2D* texture_ = nullptr;
+  TextRenderer::Layout layout_;
   bool stale_ = true;
   int renders_ = 0;
   int lines_ = 0;
