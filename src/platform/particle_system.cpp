@@ -127,7 +127,8 @@ void ParticleSystem::update(float dt) {
   if (active_ && emissionRate_ > 0) {
     float every = 1 / emissionRate_;
     if (static_cast<int>(particles_.size()) < total_) emitCounter_ += dt;
-    Transform world = getNodeToWorldTransform();
+    // Only free particles need the world place of the emitter (it walks up the tree).
+    Transform world = positionType_ == PositionType::FREE ? getNodeToWorldTransform() : Transform::IDENTITY;
     while (static_cast<int>(particles_.size()) < total_ && emitCounter_ > every) {
       addParticle(world);
       emitCounter_ -= every;
