@@ -1,0 +1,24 @@
+// Not built yet: each operation logs its call and does nothing more.
+#include "play/vesko_play.h"
+
+#include "platform/log.h"
+
+void VeskoPlay::ChipMunk_MakeDollBox() {
+  pv::Log("VeskoPlay::ChipMunk_MakeDollBox() not built yet");
+}
+
+void VeskoPlay::ChipMunk_TamaControll() {
+  pv::Log("VeskoPlay::ChipMunk_TamaControll() not built yet");
+}
+
+void VeskoPlay::RAZOV_TAMA_A_CTRL() {
+  pv::Log("VeskoPlay::RAZOV_TAMA_A_CTRL() not built yet");
+}
+
+void VeskoPlay::BONUS_CHUDAN_FLOW() {
+  pv::Log("VeskoPlay::BONUS_CHUDAN_FLOW() not built yet");
+}
+
+void VeskoPlay::DEL_YAMI_LFT_RIG() {
+  pv::Log("VeskoPlay::DEL_YAMI_LFT_RIG() not built yet");
+}
