@@ -1,14 +1,16 @@
-// Not built yet: each operation logs its call and does nothing more.
+// Not built yet: each operation logs its call; the lever's two set the state their callers rely on.
 #include "play/vesko_play.h"
 
 #include "platform/log.h"
 
 void VeskoPlay::HANDLE_ON_ANIMATION(int state) {
-  pv::Log("VeskoPlay::HANDLE_ON_ANIMATION() not built yet");
+  pv::Log("VeskoPlay::HANDLE_ON_ANIMATION() not built yet: state only");
+  HANDLE_STATE = state;
 }
 
 void VeskoPlay::HANDLE_OFF_ANIMATION() {
-  pv::Log("VeskoPlay::HANDLE_OFF_ANIMATION() not built yet");
+  pv::Log("VeskoPlay::HANDLE_OFF_ANIMATION() not built yet: state only");
+  HANDLE_STATE = 0;
 }
 
 void VeskoPlay::FULL_AUTO_HANDLE_START() {

@@ -4,7 +4,9 @@
 #include "platform/log.h"
 
 void VeskoPlay::LOOP_COUNTUP_LANP_IF_ON(float dt) {
-  pv::Log("VeskoPlay::LOOP_COUNTUP_LANP_IF_ON() not built yet");
+  static bool logged = false;  // called every frame or tick: one line is enough
+  if (!logged) pv::Log("VeskoPlay::LOOP_COUNTUP_LANP_IF_ON() not built yet");
+  logged = true;
 }
 
 void VeskoPlay::POCHI_BTN_PushDown_MJ() {

@@ -4,7 +4,9 @@
 #include "platform/log.h"
 
 void VeskoPlay::MainLogicRAZOV_MJ(float dt) {
-  pv::Log("VeskoPlay::MainLogicRAZOV_MJ() not built yet");
+  static bool logged = false;  // called every frame or tick: one line is enough
+  if (!logged) pv::Log("VeskoPlay::MainLogicRAZOV_MJ() not built yet");
+  logged = true;
 }
 
 void VeskoPlay::EVENT_RAZOV_MAIN_MJ() {

@@ -13,7 +13,9 @@ bool VeskoPlay::onTouchBegan(pv::Touch* touch, pv::Event* event) {
 }
 
 void VeskoPlay::onTouchMoved(pv::Touch* touch, pv::Event* event) {
-  pv::Log("VeskoPlay::onTouchMoved() not built yet");
+  static bool logged = false;  // called every frame or tick: one line is enough
+  if (!logged) pv::Log("VeskoPlay::onTouchMoved() not built yet");
+  logged = true;
 }
 
 void VeskoPlay::onTouchEnded(pv::Touch* touch, pv::Event* event) {
@@ -21,5 +23,7 @@ void VeskoPlay::onTouchEnded(pv::Touch* touch, pv::Event* event) {
 }
 
 void VeskoPlay::update(float dt) {
-  pv::Log("VeskoPlay::update() not built yet");
+  static bool logged = false;  // called every frame or tick: one line is enough
+  if (!logged) pv::Log("VeskoPlay::update() not built yet");
+  logged = true;
 }

@@ -1,4 +1,4 @@
-// Not built yet: each operation logs its call and does nothing more.
+// Not built yet, except the settlement of a bonus cut short: the others log their call.
 #include "play/vesko_play.h"
 
 #include "platform/log.h"
@@ -15,9 +15,7 @@ void VeskoPlay::RAZOV_TAMA_A_CTRL() {
   pv::Log("VeskoPlay::RAZOV_TAMA_A_CTRL() not built yet");
 }
 
-void VeskoPlay::BONUS_CHUDAN_FLOW() {
-  pv::Log("VeskoPlay::BONUS_CHUDAN_FLOW() not built yet");
-}
+void VeskoPlay::BONUS_CHUDAN_FLOW() { PlayRecords::BONUS_CHUDAN_FLOW(store()); }
 
 void VeskoPlay::DEL_YAMI_LFT_RIG() {
   pv::Log("VeskoPlay::DEL_YAMI_LFT_RIG() not built yet");

@@ -1,14 +1,7 @@
-// Not built yet: each operation logs its call and does nothing more.
 #include "play/vesko_play.h"
 
-#include "platform/log.h"
-
-std::string VeskoPlay::CALC_TIME_STAMP() {
-  pv::Log("VeskoPlay::CALC_TIME_STAMP() not built yet");
-  return std::string();
-}
+std::string VeskoPlay::CALC_TIME_STAMP() { return PlayRecords::CALC_TIME_STAMP(DIN_GAME_MODE); }
 
 std::string VeskoPlay::CALC_TIME_STAMP_REMAIN() {
-  pv::Log("VeskoPlay::CALC_TIME_STAMP_REMAIN() not built yet");
-  return std::string();
+  return PlayRecords::CALC_TIME_STAMP_REMAIN(DIN_GAME_MODE, setting_lang_type);
 }

@@ -1,12 +1,7 @@
-// Not built yet: each operation logs its call and does nothing more.
 #include "play/vesko_play.h"
 
-#include "platform/log.h"
+#include "platform/store.h"
 
-void VeskoPlay::SAVE_GRAPH_DATA_MJ() {
-  pv::Log("VeskoPlay::SAVE_GRAPH_DATA_MJ() not built yet");
-}
+void VeskoPlay::SAVE_GRAPH_DATA_MJ() { PlayRecords::SAVE_GRAPH_DATA_MJ(store(), ModeSlot(DIN_GAME_MODE)); }
 
-void VeskoPlay::RESTORE_GRAPH_DATA_MJ() {
-  pv::Log("VeskoPlay::RESTORE_GRAPH_DATA_MJ() not built yet");
-}
+void VeskoPlay::RESTORE_GRAPH_DATA_MJ() { PlayRecords::RESTORE_GRAPH_DATA_MJ(store(), ModeSlot(DIN_GAME_MODE)); }
