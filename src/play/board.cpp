@@ -1,7 +1,8 @@
-// Not built yet: each operation logs its call and does nothing more.
+// The board: only the screen background is built yet; the others log their call.
 #include "play/vesko_play.h"
 
 #include "platform/log.h"
+#include "platform/sprite.h"
 
 void VeskoPlay::MakeBannerBG() {
   pv::Log("VeskoPlay::MakeBannerBG() not built yet");
@@ -12,5 +13,9 @@ void VeskoPlay::MakeTopArea_BASE_BG() {
 }
 
 void VeskoPlay::MakeBack_Ground_MJ() {
-  pv::Log("VeskoPlay::MakeBack_Ground_MJ() not built yet");
+  pv::Sprite* back = pv::Sprite::create();
+  back->setTextureRect(pv::Rect(0, 0, WIN_SIZE.width, WIN_SIZE.height));
+  back->setColor(COL3B_TBL[0]);
+  back->setPosition(WIN_SIZE.width / 2, WIN_SIZE.height / 2);
+  addChild(back, 3, 3);
 }

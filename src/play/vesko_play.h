@@ -633,6 +633,7 @@ class VeskoPlay : public pv::Layer,
   void End_Fire_EFFECT_CTR();
   void Start_HANDLE_EFFECT();
   void End_HANDLE_EFFECT();
+  static constexpr int kHandleEffectTag = 271000;
 
   // freeze.cpp
   void FREEZE_ENSHUTSU_START(float dt);
