@@ -29,3 +29,9 @@ enum LanguageType : int {
 
 // The array entry for a mode; a value outside the arrays falls on the unused last entry.
 constexpr int ModeSlot(int mode) { return mode >= 0 && mode < kPlayModeSlots ? mode : kPlayModeSlots - 1; }
+
+// The language type to use for a device answer or a stored value: 1 to 4 as they are, anything else
+// (a failed device look-up gives 0) simplified Chinese, as every language choice reads it.
+constexpr int LanguageTypeOf(int value) {
+  return value >= LANG_JAPANESE && value <= LANG_SIMPLIFIED_CHINESE ? value : LANG_SIMPLIFIED_CHINESE;
+}

@@ -2,9 +2,11 @@
 // The judged spin's result table, its stop layout and the last outcome kept with a saved game.
 #include <cstdint>
 
+#include "common/last_outcome.h"
+
 // Cells are [reel][row]: reel 0 left, 1 centre, 2 right; row 0 top, 1 middle, 2 bottom.
 // The play layer holds one and forwards its table builders and tests to it.
-struct ReelResult {
+struct ReelResult : virtual LastOutcome {
   int REEL_NO_TBL[3][3] = {};       // the tiles the reels land on
   int REEL_NO_TBL_STOP[3][3] = {};  // the tiles shown when the spin has ended (the completed hit of a stop-hit)
   int REEL_NO_TBL_PTN = 0;          // result line 0..4, -1 reach or miss, -2 stop-hit
@@ -13,8 +15,6 @@ struct ReelResult {
   int STOP_ATARI_PNO = 0;           // tile a stop-hit completes after its slide, else -1
   int ATARI_PTN_BF = 0;             // drawn line kept for the bonus presentation
   int ATARI_PNO_BF = 0;             // drawn tile kept for the bonus presentation
-  int LAST_DEME[3][3] = {};         // layout of the last finished spin, saved with the game
-  int PIN_MAN_SOU_TYPE_BF = 0;      // suit of the last spin, saved with the game
 
   // Table builders; each takes its random draws in a fixed order.
   // A hit on a drawn line and tile.

@@ -1,5 +1,6 @@
 #pragma once
 // The lottery that judges each spin and decides how it is shown, without drawing or timers.
+#include "common/freeze_state.h"
 #include "play/reel_result.h"
 
 // The play layer's values that one spin's judgement reads; counters are those of the mode played.
@@ -24,11 +25,10 @@ struct ReelStartTimes {
 };
 
 // The lottery's fields of the play layer and the spin start's decisions.
-struct SpinLottery {
+struct SpinLottery : virtual FreezeState {
   int ATARI_FLG = 0;          // the verdict of the running spin
   int KYOUSEI_ATARI_FLG = 0;  // the running hit is the forced first hit
   int LONG_REEL_FLG = 0;      // the running spin shows a reach (every hit and every reach miss)
-  int FREEZE_STATE = 0;       // 0 none, 1 this bonus turns into the freeze, 2 freeze running
   int PIN_MAN_SOU_TYPE = 0;   // suit shown on the reels this spin
 
   // One spin's judgement in the fixed draw order: lottery, freeze, suit, hit bit or reach, result table.

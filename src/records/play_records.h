@@ -2,6 +2,8 @@
 // The play scene's game store: counters, machine, history, clock, records and collection flags of
 // the current game, with the operations that start, save, resume and settle it. The play layer
 // derives from it (or holds it) and draws what these operations compute.
+#include "common/freeze_state.h"
+#include "common/last_outcome.h"
 #include "common/play_mode.h"
 #include "platform/store.h"
 #include "records/collection_flags.h"
@@ -16,7 +18,9 @@ class PlayRecords : public GameCounters,
                     public MachineSpec,
                     public SlumpHistory,
                     public HallClock,
-                    public CollectionFlags {
+                    public CollectionFlags,
+                    public virtual LastOutcome,
+                    public virtual FreezeState {
  public:
   // Spins since a bonus at which a stored game had already ended and is not resumed.
   static constexpr int kEntameSpinLimit = 50;
@@ -27,15 +31,12 @@ class PlayRecords : public GameCounters,
   int DIN_LAMP_PIKA_NUM_MJ = 0;   // lit hold lamps
   int LAMP_NO_CNTDOWN_FLG = 0;    // 1 = the next spin start uses no lamp
   int NOW_KAITEN_FLG = 0;         // a spin is running
-  int PIN_MAN_SOU_TYPE_BF = 0;    // suit of the last spin
-  int LAST_DEME[3][3] = {};       // tiles of the last stop, [reel][row]
   int GAME_END_FLG_MJ = 0;
 
   // Bonus and freeze state.
   int BONUS_NOW_FLG = 0;                   // from a hit's stop until its payout is credited
   int BONUS_SPIN_OPEN_FLG = 0;             // a hit has stopped and the return to normal play has not run
   int BONUS_HIT_COUNTED_FLG = 0;           // the win call has counted that hit
-  int FREEZE_STATE = 0;                    // 0 none, 1 drawn, 2 started
   int FREEZE_NOW_FLG = 0;                  // the freeze presentation runs; its extra credit is still due
   int FREEZE_AUTO_HANDLE_DISABLE_FLG = 0;
 

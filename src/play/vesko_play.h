@@ -1,0 +1,710 @@
+#pragma once
+// The play layer: one object per visit of the play scene. Everything on the machine is an operation
+// of this class, defined in one file per feature (see the section comments); the drawing-free game
+// logic comes from its bases.
+//
+// Bases: PlayRecords (the game store: counters, machine, history, clock, records, collection flags),
+// ReelResult (result tables), SpinLottery (the lottery), ReelMotion (reel speed tables, as LFT, CTR
+// and RIG), ReelGeometry (strip measures). LAST_DEME and PIN_MAN_SOU_TYPE_BF (LastOutcome) and
+// FREEZE_STATE (FreezeState) are virtual bases shared by the store and the logic, so there is one of
+// each. Operations that the logic bases offer with the store or the mode as arguments are offered
+// here as the layer calls them (no store argument, the mode from DIN_GAME_MODE); the bases' forms stay
+// reachable through the using-declarations.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/play_mode.h"
+#include "content/vesko_data.h"
+#include "platform/color.h"
+#include "platform/key_code.h"
+#include "platform/layer.h"
+#include "platform/size.h"
+#include "platform/vec2.h"
+#include "play/reel_motion.h"
+#include "play/reel_result.h"
+#include "play/reel_strip.h"
+#include "play/spin_lottery.h"
+#include "records/play_records.h"
+#include "records/unique_point.h"
+
+namespace pv {
+class Event;
+class EventCustom;
+class KeyValueStore;
+class Node;
+class Scene;
+class Sprite;
+class SpriteBatchNode;
+class Touch;
+}  // namespace pv
+
+class EnemySprite;
+
+class VeskoPlay : public pv::Layer,
+                  public PlayRecords,
+                  public ReelResult,
+                  public SpinLottery,
+                  public ReelMotion,
+                  public ReelGeometry {
+ public:
+  // One point of the slump graph's thinned history.
+  using UniquePoint = ::UniquePoint;
+
+  // =============================================================================================
+  // vesko_play.cpp: construction, destruction, factories, INIT_MJ_PARAMETER
+  // =============================================================================================
+
+  // The play scene: a physics world (gravity (0, -150), speed 3) with a new layer as second child.
+  static pv::Scene* createScene();
+  // A new layer, initialised and autoreleased; null when initialisation fails.
+  static VeskoPlay* create();
+  ~VeskoPlay() override;
+  // The base layer's initialisation only.
+  bool init() override;
+  // Per-visit values: no spin running, presentation values, colour tables, freeze waits off.
+  void INIT_MJ_PARAMETER();
+  // The new-game layout of the reels (the result tables' form, which also sets the stop table).
+  void INIT_DEME_DAISANGEN() { ReelResult::INIT_DEME_DAISANGEN(); }
+
+  // Custom events between the scenes.
+  static constexpr const char* kZukanEndEvent = "Zukan_End_Razov";
+  static constexpr const char* kGameEndEvent = "Game_End_Razov";
+
+  // Exit menu's promotion tables (maker's other apps).
+  static constexpr int kQvanIosNum = 13;
+  static constexpr int kQvanAndroidNum = 13;
+  static constexpr int kQvanAmazonNum = 4;
+  std::string QVAN_APP_ICON_IOS[kQvanIosNum];
+  std::string QVAN_APP_URL_IOS[kQvanIosNum];
+  std::string QVAN_APP_ICON_ANDROID[kQvanAndroidNum];
+  std::string QVAN_APP_URL_ANDROID[kQvanAndroidNum];
+  std::string QVAN_APP_ICON_AMAZON[kQvanAmazonNum];
+  std::string QVAN_APP_URL_AMAZON[kQvanAmazonNum];
+  std::string QVAN_ICON_NAME[8];     // chosen icon names, the first 4 shown
+  std::vector<int> QVAN_ICON_ORDER;  // chosen rows
+
+  // Colour tables (set by INIT_MJ_PARAMETER).
+  pv::Color3B COL3B_TBL[11];
+  pv::Color4F COL4F_TBL[4];
+
+  // Presentation values (set by INIT_MJ_PARAMETER).
+  float UI_SHADOW_ALPHA = 0;        // top and bottom shadows, normal
+  float UI_SHADOW_ALPHA_DARK = 0;   // their dark level during a bonus
+  float UI_SHADOW_ALPHA_BLINK = 0;  // their second blink level
+  float DOT_DARK_ALPHA = 0;         // upper blink level over the dot display
+  float DOT_DARK_ALPHA_MIN = 0;     // its lower level
+  int LAMP_IMG_PTN_HEIKOU = 0;      // picture cycle counters of two lamp dances
+  int LAMP_IMG_PTN_ZIGZAG = 0;
+
+  // =============================================================================================
+  // scene_start.cpp: setPlaymode, settings, makeInitGuiRazov, GET_ASPECT_4_3, eventBackZukan
+  // =============================================================================================
+
+  // The entry of the play scene, once per visit right after the push; the option is ignored.
+  void setPlaymode(int mode, int option);
+  // Reads the settings (sound, music, vibration, language, graph tap, full-auto switch).
+  void MAKE_READ_USERDEFAULT_DATA_RAZOV_MJ();
+  // Reads the audio settings and maps the levels to volumes.
+  void READ_AUDIO_REAL_DATA();
+  // Builds the screen in its fixed order and starts the two timers.
+  void makeInitGuiRazov();
+  // Aspect class of WIN_SIZE: height / width below 1.35 gives 1, below 1.52 gives 2, else 0.
+  int GET_ASPECT_4_3();
+  // The collection scene has closed over this layer.
+  void eventBackZukan(pv::EventCustom* event);
+  // Volume of a stored level: 0, 0.2, 0.5, 0.8, any other 1.0.
+  static float VolumeOfLevel(int level);
+  // The spin starter's and lamp feeder's intervals of a mode.
+  static float SpinStarterInterval(int mode);
+  static float LampFeederInterval(int mode);
+
+  pv::Size WIN_SIZE;                      // window size, taken when the screen is built
+  int FLG_4_3 = 0;                        // aspect class of the window
+  pv::KeyValueStore* USER_DEFAULT = nullptr;  // the store, fetched by setPlaymode
+  std::unique_ptr<Vesko_Data> CONTENT_DATA;   // this layer's content catalogue
+  int sound_on_flg = 0;                   // effects on
+  int bgm_on_flg = 0;                     // music on
+  int vib_on_flg = 0;                     // vibration on
+  int setting_lang_type = 0;              // LanguageType of texts and pictures
+  int BGM_VOLUME_LVL = 0, SE_VOLUME_LVL = 0;  // VolumeLevel of music and effects
+  float BGM_VOLUME = 0, SE_VOLUME = 0;    // the levels as volumes 0..1
+  int SWITCH_ON_FULL_AUTO_FLG = 0;        // the player's full-auto switch
+  int FULL_AUTO_HANDLE_ON[kPlayModeSlots] = {};  // 1 = a handle touch toggles full auto
+  int ALREADY_TAP_BIG_GRAPH_CHANGE_FLG = 0;  // the player has once enlarged the graph
+  // Window-sized off-screen render target, cleared every frame (a plain node until the engine has one).
+  pv::Node* OFF_SCREEN_RT = nullptr;
+
+  int ALREADY_POP_FLG = 0;     // the scene is being left: no sound, music, spin start or exit menu
+  int POPSCENE_END_FLG = 0;    // the leaving sequence has run
+  int TOUCHI_ENABLE_FLG = 0;   // touch handling allowed
+  int EXIT_MENU_LOCK = 0;      // the exit menu is opening or closing
+
+  // =============================================================================================
+  // play_sounds.cpp: handle and button sounds
+  // =============================================================================================
+
+  // "magic04" at half the effect volume: full auto switched on.
+  void PlayAutoHandleSound();
+  // "heal01" at half the effect volume: full auto switched off.
+  void PlayAutoHandleOFFSound();
+  // "butotn6" at half the effect volume: a button push.
+  void PlayBTNPushSound();
+
+  // =============================================================================================
+  // song_flags.cpp: song-unlock and collected-animal flags
+  // =============================================================================================
+
+  // Recounts SONG_OPEN_NUM from the store.
+  void READ_ALL_SONG_OPEN_FLG();
+  // One unlocked song among 0 to 12, or -1 when none is.
+  int SELECT_OPEN_SONG_RANDOM_NO();
+  // Unlocks a song (stored, flushed, recounted).
+  void SAVE_SONG_OPEN_FLG(int song);
+  // Marks an animal collected (stored and flushed).
+  void SAVE_GACHA_CHARA_FLG(int animal);
+  // Reloads SYS_GET_GACHA_CHARA_FLG from the store.
+  void READ_GACHA_CHARA_FLG();
+
+  static constexpr int kAnimalNum = 24;
+  static constexpr int kSongNum = 17;
+  int SONG_OPEN_NUM = 0;                        // unlocked songs
+  int SYS_GET_GACHA_CHARA_FLG[kAnimalNum] = {};  // collected animals
+
+  // =============================================================================================
+  // board.cpp: the board layout
+  // =============================================================================================
+
+  // The board: reel board and strips, bottom panel, handle, hold lamps, neon bar, doll box.
+  void MakeBannerBG();
+  // The backing behind the top bar.
+  void MakeTopArea_BASE_BG();
+  // The screen background.
+  void MakeBack_Ground_MJ();
+
+  float BANNER_AREA_HEIGHT = 0;         // band kept free at the top
+  float FOOTER_HEIGHT = 0;              // footer strip at the bottom
+  float BTM_PNL_HEIGHT = 0, BTM_PNL_Y = 0;  // bottom play panel
+  float SIDE_BTN_BASE = 0;              // side of the handle's square touch area
+  float HANDLE_AREA_W = 0, HANDLE_AREA_H = 0, HANDLE_AREA_X = 0, HANDLE_AREA_Y = 0;
+  pv::Vec2 FREEZE_PI_HANDLE_POS;        // handle centre
+  pv::Size FREEZE_PI_HANDLE_SIZE;       // handle picture size (300 x 300)
+  float FREEZE_PI_HANDLE_SCALE = 0;     // handle picture scale
+  int LAMP_NUM = 0;                     // hold lamps, 4
+  float REEL_WINDOW_W = 0, REEL_WINDOW_H = 0;  // the square reel window
+  float REACH_LAMP_Y[3] = {};           // rows of the reach lamps
+  float REACH_LAMP_SIZE = 0;
+  float BOARD_ROW_Y[3] = {};            // y of the top, middle and bottom cell rows
+  float BOARD_COL_X[3] = {};            // x of the left, centre and right reels
+  float WIDE_LAMP_ON_OPACITY = 0, WIDE_LAMP_OFF_OPACITY = 0;
+  float SIX_LAMP_ON_OPACITY = 0, SIX_LAMP_OFF_OPACITY = 0;
+  float OVER_WATCH_ON_OPACITY = 0, OVER_WATCH_OFF_OPACITY = 0;
+
+  // =============================================================================================
+  // reel_strips.cpp: reel strips and tile sprites, SET_DEME, CHG_Reel_MJ_PI_*
+  // =============================================================================================
+
+  // Geometry, y tables and the three strip nodes.
+  void MakeInitReel_MJ();
+  // The tile and ball batch nodes.
+  void makeSpriteBatchNode_RAZOV_MJ();
+  // The 57 tile sprites of a suit.
+  void MakeInitReel_MJ_PI(int suit);
+  // Re-skins the number tiles of one strip to a suit.
+  void CHG_Reel_MJ_PI_LFT(int suit);
+  void CHG_Reel_MJ_PI_CTR(int suit);
+  void CHG_Reel_MJ_PI_RIG(int suit);
+  // Puts the given middle row on the reels at once.
+  void SET_DEME(int left, int centre, int right);
+  // Strip offsets that show a tile in the middle row (left strip, centre and right strips).
+  int GET_OFST_FROM_NO_GAYAKU_ME(int tile) { return reel::GET_OFST_FROM_NO_GAYAKU_ME(tile); }
+  int GET_OFST_FROM_NO_JUN_ME(int tile) { return reel::GET_OFST_FROM_NO_JUN_ME(tile); }
+
+  // Strip offsets are LFT.REEL_OFST, CTR.REEL_OFST and RIG.REEL_OFST (ReelMotion).
+  static constexpr int kReelPiNum = 19;
+  pv::Sprite* REEL_NODE_LFT = nullptr;
+  pv::Sprite* REEL_NODE_CTR = nullptr;
+  pv::Sprite* REEL_NODE_RIG = nullptr;
+  pv::Sprite* PI_SP_LFT[kReelPiNum] = {};
+  pv::Sprite* PI_SP_CTR[kReelPiNum] = {};
+  pv::Sprite* PI_SP_RIG[kReelPiNum] = {};
+  int REEL_PI_NUM = kReelPiNum;
+  float PI_SCALE_Y = 0, PI_SCALE_X = 0;               // strip tile scales
+  float ATARI_PI_SCALE_Y = 0, ATARI_PI_SCALE_X = 0;   // hit-line tile scales
+  int PAI_FUTOUMEI_OPACITY = 255, PAI_HANTOUMEI_OPACITY = 80;  // normal and dimmed tile
+  pv::SpriteBatchNode* PI_BATCH_PIN[9] = {};
+  pv::SpriteBatchNode* PI_BATCH_MAN[9] = {};
+  pv::SpriteBatchNode* PI_BATCH_SOU[9] = {};
+  pv::SpriteBatchNode* PI_BATCH_JI[7] = {};
+  pv::SpriteBatchNode* PI_BATCH_G_PIN[9] = {};
+  pv::SpriteBatchNode* PI_BATCH_G_MAN[9] = {};
+  pv::SpriteBatchNode* PI_BATCH_G_SOU[9] = {};
+  pv::SpriteBatchNode* PI_BATCH_G_JI[7] = {};
+  pv::SpriteBatchNode* BALL_BATCH = nullptr;
+  pv::SpriteBatchNode* BALL_GOLD_BATCH = nullptr;
+
+  // =============================================================================================
+  // reel_run.cpp: reel motion and landing
+  // =============================================================================================
+
+  using ReelMotion::REEL_SETTING_CENTER_LONG;
+  using ReelMotion::REEL_SETTING_NORMAL_SHORT;
+  // The step tables of DIN_GAME_MODE for a plain miss, or a hit, stop-hit or reach.
+  void REEL_SETTING_NORMAL_SHORT();
+  void REEL_SETTING_CENTER_LONG();
+  // One-shot timers that start one reel; the time is not used.
+  void REEL_LFT_START(float dt);
+  void REEL_RIG_START(float dt);
+  void REEL_CTR_START(float dt);
+  // Next cell or the end of a reel.
+  void REEL_CTRL_LFT();
+  void REEL_CTRL_RIG();
+  void REEL_CTRL_CTR();
+  // One cell in t seconds, then the control again.
+  void REEL_MOV_LFT_N1(float t);
+  void REEL_MOV_RIG_N1(float t);
+  void REEL_MOV_CTR_N1(float t);
+  // Landing jump on a hit.
+  void CALC_REEL_LFT();
+  void CALC_REEL_CTR();
+  void CALC_REEL_RIG();
+  // Landing jump from the table's top row (reach, stop-hit, plain miss).
+  void CALC_HAZURE_LFT();
+  void CALC_HAZURE_CTR();
+  void CALC_HAZURE_RIG();
+  // End of the left and right reels.
+  void REEL_LFT_END();
+  void REEL_RIG_END();
+
+  // =============================================================================================
+  // stop_hit.cpp: stop-hit slide and centre-reel end
+  // =============================================================================================
+
+  // The stop of the reach; schedules the slide.
+  void STOP_KARA_ATARI();
+  // Starts the slide (one-shot timer); the time is not used.
+  void STOP_KARA_ATARI_REEL_MOVE(float dt);
+  // Next slide cell or the end.
+  void REEL_CTRL_CTR_SUBERI();
+  // One slide cell in t seconds.
+  void REEL_MOV_CTR_SUBERI(float t);
+  // Ends the centre reel and the reel part of the spin.
+  void REEL_CTR_END();
+
+  int ZURASI_NUM = 0;      // slide cells still to move
+  int ZURASI_NUM_TTL = 0;  // slide cells of this stop-hit
+
+  // =============================================================================================
+  // tile_dimming.cpp: PAI_* dimming and restoring
+  // =============================================================================================
+
+  void PAI_FUTOUMEI_ALL();
+  void PAI_FUTOUMEI_LFT();
+  void PAI_FUTOUMEI_RIG();
+  void PAI_FUTOUMEI_CTR();
+  void PAI_HANTOUMEI_LFT();
+  void PAI_HANTOUMEI_RIG();
+  void PAI_HANTOUMEI_ALL_ATARI();
+  void PAI_HANTOUMEI_CTR_ATARI();
+  void PAI_HANTOUMEI_LFT_ATARI();
+  void PAI_HANTOUMEI_RIG_ATARI();
+  void PAI_ZENTOUMEI_ALL();
+  void PAI_ZENTOUMEI_LFT();
+  void PAI_ZENTOUMEI_CTR();
+  void PAI_ZENTOUMEI_RIG();
+
+  // =============================================================================================
+  // hit_line_tiles.cpp: hit-line tiles
+  // =============================================================================================
+
+  // The three plain hit-line tiles.
+  void MAKE_MJ_PI_FOR_ARATI_NARABI(int line, int tile, int suit);
+  // They slide into the top row in 1.0 s, or are put there at once.
+  void ANIM_MJ_PI_FOR_ARATI_NARABI();
+  void NOT_ANIM_MJ_PI_FOR_ARATI_NARABI();
+  void DEL_MJ_PI_FOR_ARATI_NARABI();
+  // The glittering tiles (and the glittering animal on some hits).
+  void MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA(int line, int tile, int suit);
+  void DEL_MJ_PI_FOR_ARATI_NARABI_GIRA();
+  // File name of a random light.
+  std::string GET_RANDOM_GIRA_LIGHT();
+  // A random collected animal, or -1.
+  int GET_OPEN_ANIMAL_NO();
+
+  pv::Sprite* ATARI_PI_Sp[3] = {};
+  pv::Node* ATARI_PI_GIRA_Sp[3] = {};
+  float ATARI_PI_X[3] = {}, ATARI_PI_Y[3] = {};
+
+  // =============================================================================================
+  // handle.cpp: the handle, full auto, over-watch rings, glitter
+  // =============================================================================================
+
+  void HANDLE_ON_ANIMATION(int state);
+  void HANDLE_OFF_ANIMATION();
+  void FULL_AUTO_HANDLE_START();
+  void FULL_AUTO_HANDLE_STOP();
+  void FREEZE_HANDLE_DISABLE();
+  void FREEZE_HANDLE_EABLE();
+  void OVER_WATCH_START();
+  void OVER_WATCH_STOP();
+  void HANDLE_GIRAGIRA_START();
+  void HANDLE_GIRAGIRA_STOP();
+  // Fades the cap to its tile face, or back to the maker face, over t seconds.
+  void CHG_HANDLE_QVAN_PI(float t);
+  void CHG_HANDLE_PI_QVAN(float t);
+
+  int HANDLE_STATE = 0;  // HandleState: 0 off, 1 held, 3 full auto, -1 disabled
+  pv::Sprite* HANDLE_SP = nullptr;
+  pv::Sprite* HANDLE_PARTS_SP = nullptr;
+  pv::Sprite* HANDLE_QVAN_SP = nullptr;
+  pv::Sprite* HANDLE_TOP_GREEN_SP = nullptr;
+  pv::Sprite* HANDLE_TOP_RED_SP = nullptr;
+  pv::Sprite* SENKOU_LIGHT_1_SP = nullptr;
+  pv::Sprite* SENKOU_LIGHT_2_SP = nullptr;
+  pv::Sprite* OVER_WATCH_OUT_SP = nullptr;
+  pv::Sprite* OVER_WATCH_IN_SP = nullptr;
+
+  // =============================================================================================
+  // top_bar.cpp: top bar and its buttons
+  // =============================================================================================
+
+  void MakeTopBtnAll_RAZOV();
+  // Opens the collection button after the first animal.
+  void ZUKAN_BTN_ENABLE_START();
+
+  float TOP_BTN_HEIGHT = 0, TOP_BTN_ROW_Y = 0;
+  float TOP_BTN_SIZE_BF = 0, TOP_BTN_LOW_Y = 0;
+  pv::Vec2 ZUKAN_BTN_POS, HOME_BTN_POS;
+
+  // =============================================================================================
+  // touch_dispatch.cpp: touch listener, handlers, frame update
+  // =============================================================================================
+
+  // The single-touch listener bound to the three handlers.
+  void initTouchSetting();
+  bool onTouchBegan(pv::Touch* touch, pv::Event* event);
+  void onTouchMoved(pv::Touch* touch, pv::Event* event);
+  void onTouchEnded(pv::Touch* touch, pv::Event* event);
+  // Clears the off-screen render target.
+  void update(float dt) override;
+
+  static constexpr int TAG_HANDLE_BTN = 60310;
+  static constexpr int TAG_SKIP_BTN = 60404;
+  static constexpr int TAG_HOME_BTN = 55200;
+  static constexpr int TAG_ZUKAN_BTN = 55201;
+  static constexpr int TAG_TEACUP_BTN = 60406;
+  std::vector<int> TOUCH_TAG_LIST;  // tags of the touch targets, in the order added
+  int YAMI_TOUCH_STAND_BY_FLG = 0;       // the freeze waits for the climax touch
+  int HANDLE_IN_TOUCH_STAND_BY_FLG = 0;  // the freeze waits for the last touch
+
+  // =============================================================================================
+  // hold_lamps.cpp: hold lamps and lamp feeder
+  // =============================================================================================
+
+  // The lamp feeder (repeating timer).
+  void LOOP_COUNTUP_LANP_IF_ON(float dt);
+  // One launched ball.
+  void POCHI_BTN_PushDown_MJ();
+  // Uses one stored spin.
+  void RENEW_LANP_CNTDOWN_MJ();
+  // Shows the lamps after a spin start.
+  void RENEW_LANP_FLOW_MJ();
+
+  // =============================================================================================
+  // spin_start.cpp: lottery glue and spin start
+  // =============================================================================================
+
+  using SpinLottery::Atari_Ctrl_MJ;
+  using SpinLottery::Hazure_Ctrl_MJ;
+  using SpinLottery::JUDGE_ATARI_HAZURE_MJ;
+  // The spin starter (repeating timer).
+  void MainLogicRAZOV_MJ(float dt);
+  // One spin start.
+  void EVENT_RAZOV_MAIN_MJ();
+  // The lottery on this layer's values: 1 hit, 0 miss.
+  int JUDGE_ATARI_HAZURE_MJ();
+  // The hit and miss paths.
+  void Atari_Ctrl_MJ();
+  void Hazure_Ctrl_MJ();
+  // Reel starts with the long reach, and of a plain miss.
+  void LONG_REEL_ATARI();
+  void LONG_REEL_HAZURE();
+  void NORMAL_REEL_HAZURE();
+  // The lottery's input from this layer's values.
+  LotteryInput MakeLotteryInput() const;
+
+  // =============================================================================================
+  // stop_hit.cpp / spin_end.cpp: spin end and game-end tests
+  // =============================================================================================
+
+  // End of a missed spin (one-shot timer): clears the spin and tests the game's end.
+  void ALL_REEL_STOP_MJ(float dt);
+  // End of the spin of a hit, from the bonus end.
+  void ALL_REEL_STOP_MJ_BONUS_END(float dt);
+
+  // =============================================================================================
+  // back_key.cpp: back key
+  // =============================================================================================
+
+  void onKeyReleased(pv::KeyCode key, pv::Event* event);
+
+  // =============================================================================================
+  // neon_lamps.cpp: top neon lamps
+  // =============================================================================================
+
+  void RAZOV_TOP_LMP_ON(int unused);
+  void RAZOV_TOP_LMP_BLINK_START(int unused, float period);
+  void RAZOV_TOP_LMP_BLINK2_START(int unused, float period);
+  void RAZOV_TOP_LMP_BLINK_STOP();
+  void RAZOV_TOP_LMP_RELAY_START(int unused, float step);
+  void RAZOV_TOP_LMP_RELAY_START_OUFUKU(int unused, float step);
+  void RAZOV_TOP_LMP_RELAY_STOP();
+
+  pv::Sprite* NEO_WIDE_LAMP_SP = nullptr;
+  pv::Sprite* NEO_SIX_LAMP_SP[7] = {};
+
+  // =============================================================================================
+  // payout_pacing.cpp: payout pacing
+  // =============================================================================================
+
+  // Re-arms the payout step after a paid ball, or after an interval without one.
+  void RAZOV_TAMA_B_CTRL();
+  void RAZOV_TAMA_B_CTRL_KARA();
+
+  int BONUS_TAMA_NO = 0;            // next payout ball
+  float BONUS_TAMA_INTERVAL = 0;    // seconds between payout balls
+  int DIN_ROUND_NO = 0;             // bonus round to start next
+  pv::Sprite* DOLL_BOX_FR_Sp = nullptr;  // front of the doll box; carries the payout delays
+
+  // =============================================================================================
+  // records/play_store.cpp: stored state glue, game start and resume on the layer
+  // =============================================================================================
+
+  using PlayRecords::BONUS_DEDAMA_DATA;
+  using PlayRecords::INIT_START_GAME_DATA;
+  using PlayRecords::INIT_SYSTEM_DATA_MJ;
+  using PlayRecords::READ_ALL_GACHA_FLG;
+  using PlayRecords::RESTORE_BORDER_LINE_DATA;
+  using PlayRecords::RESTORE_MACHINE_ATARI_KAKURITSU_DATA;
+  using PlayRecords::RESTORE_SYSTEM_DATA_MJ;
+  using PlayRecords::SAVE_GAME_END_MEMORY_DATA;
+  using PlayRecords::SAVE_SYSTEM_DATA_MJ;
+  using PlayRecords::SET_BORDER_LINE_DATA;
+  using PlayRecords::SET_MACHINE_ATARI_KAKURITSU_DATA;
+  using PlayRecords::SYS_RENEW_INIT_ALL_DATA;
+  using PlayRecords::SYS_UPDATE_SADAMA_DATA;
+  using PlayRecords::INIT_TIME_STAMP;
+  using PlayRecords::UPDATE_TIME_STAMP;
+  // Saves the game for resume (the store gets the settled state; memory keeps the running game).
+  int SAVE_SYSTEM_DATA_MJ(int kind);
+  void RESTORE_SYSTEM_DATA_MJ();
+  // Discards the stored game (no flush).
+  void INIT_SYSTEM_DATA_MJ();
+  // Starts or resumes the game of a mode.
+  void SYS_RENEW_INIT_ALL_DATA(int mode);
+  void INIT_START_GAME_DATA();
+  int BONUS_DEDAMA_DATA();
+  void SET_BORDER_LINE_DATA();
+  void RESTORE_BORDER_LINE_DATA();
+  void SET_MACHINE_ATARI_KAKURITSU_DATA();
+  void RESTORE_MACHINE_ATARI_KAKURITSU_DATA();
+  // Charges (kind 1) or pays out n balls, then redraws the graph; the result carries nothing.
+  int SYS_UPDATE_SADAMA_DATA(int mode, int n, int kind);
+  // Settles the game's records; the result carries nothing.
+  int SAVE_GAME_END_MEMORY_DATA();
+  void READ_ALL_GACHA_FLG();
+  void INIT_TIME_STAMP();
+  void UPDATE_TIME_STAMP(int kind);
+
+  // =============================================================================================
+  // records/hall_clock_display.cpp: hall clock texts
+  // =============================================================================================
+
+  using PlayRecords::CALC_TIME_STAMP;
+  using PlayRecords::CALC_TIME_STAMP_REMAIN;
+  std::string CALC_TIME_STAMP();
+  std::string CALC_TIME_STAMP_REMAIN();
+
+  // =============================================================================================
+  // records/digit_panel.cpp: digit panel
+  // =============================================================================================
+
+  void MakeBaseDigitMJ();
+  // The freeze's dark phase hides the numbers, the graph and the lit lamps; the other undoes it.
+  void FREEZE_ALL_TOUMEI();
+  void FREEZE_ALL_FUTOUMEI();
+
+  // =============================================================================================
+  // records/counters_display.cpp: spin, hit and ball counters with their displays
+  // =============================================================================================
+
+  using PlayRecords::SYS_BONUS_COUNT_UP_SADAMA_NUM;
+  using PlayRecords::SYS_RENEW_SADAMA_NUM;
+  void SYS_RENEW_KAITEN_NUM(int mode);
+  void SYS_RENEW_TTL_KAITEN_NUM(int mode);
+  void SYS_INIT_KAITEN_NUM(int mode);
+  void SYS_RENEW_ATARI_NUM(int mode);
+  void SYS_RENEW_KAITEN_RITSU(int mode);
+  void SYS_RENEW_ATARI_KAKURITSU(int mode);
+  void SYS_RENEW_SADAMA_NUM(int mode);
+  void SYS_RENEW_SADAMA_NUM_ONLY_DSP(int mode);
+  void SYS_BONUS_COUNT_UP_SADAMA_NUM(int mode);
+  void SYS_INIT_DISP_ALL(int mode);
+
+  // =============================================================================================
+  // records/slump_graph_*.cpp: slump graph history glue, views, drawing, result sheet
+  // =============================================================================================
+
+  using PlayRecords::RESTORE_GRAPH_DATA_MJ;
+  using PlayRecords::SAVE_GRAPH_DATA_MJ;
+  void SAVE_GRAPH_DATA_MJ();
+  void RESTORE_GRAPH_DATA_MJ();
+  void MAKE_SLUMP_GRAPH();
+  void CHANGE_BIG_GRAPH();
+  void CHANGE_SML_GRAPH();
+  void CHANGE_BIG_GRAPH_COMP();
+  void CHANGE_SML_GRAPH_COMP();
+  void CHANGE_GRAPH_Z_ORDER_BIG(pv::Sprite* sprite);
+  void CHANGE_GRAPH_Z_ORDER_SML(pv::Sprite* sprite);
+  void Play_BIG_GRAPH_Sound();
+  void Play_SML_GRAPH_Sound();
+  void DRAW_SLUMP_GRAPH();
+
+  float GRAPH_BIG_SCALE = 0, GRAPH_SML_SCALE = 0;
+  float GRAPH_BIG_POS_Y = 0, GRAPH_SML_POS_Y = 0;
+  int GRAPH_BIG_STATUS_FLG = 0;        // the graph shows big
+  int NOW_GPAPH_BIG_SML_ANI_FLG = 0;   // the graph is switching views
+  int GAME_END_BTN_Y = 0, GRAPH_TOP_GAP = 0;
+  pv::Sprite* HORO_GRAPH_SP = nullptr;
+  pv::Sprite* SEN_GREEN_SP = nullptr;
+  pv::Sprite* SEN_BLUE_SP = nullptr;
+  pv::Sprite* SC_SLP_GRAPH_SP = nullptr;
+  EnemySprite* SLP_GRAPH_SML_HIT_SP = nullptr;
+  EnemySprite* SLP_GRAPH_BIG_HIT_SP = nullptr;
+  pv::Sprite* SC_SLP2_GRAPH_SP = nullptr;
+  pv::Sprite* SLP_GRAPH_FRAME_SP = nullptr;
+  pv::Node* SLP_GRAPH_LINE = nullptr;
+
+  // =============================================================================================
+  // presentation/: sounds and music, reach lamps, dot display, bonus, effects, freeze
+  // =============================================================================================
+
+  // play_music.cpp
+  void BGM_STOP();
+  void REEL_BGM_START();
+  void BGM_LONGREACH_STOP(float dt);
+  void BGM_LONGREACH_START(float dt);
+  void GAME_OPENING_BGM();
+  void BONUS_BGM_START_REAL(float dt);
+  void BONUS_BGM_RESTART(int song);
+  void PlayFreezeInaSound(float dt);
+  void GAME_END_BGM_START(float dt);
+  void PlayPochiBTNSound();
+  void PlayReelStopSound();
+  void PlaySHAKINNSound();
+  int NOW_ON_BONUS_FLG = 0;  // the bonus music plays
+
+  // reach_lamps.cpp
+  void Make_Reach_LAMP();
+  void LAMP_APEAR_ANIMATION(float t);
+  void LAMP_DISAPEAR_ANIMATION(float t);
+  void CHANGE_LAMP_IMG_FOR_ATARI_PTN(int line);
+  void LAMP_CHIKA_CHIKA1();
+  void LAMP_CHIKA_STOP();
+
+  // dot_display.cpp
+  void MakeDotBorderSc();
+  void MakeOpeningDotSc();
+
+  // bonus.cpp
+  void KYUIN_PEKA();
+  void BONUS_MAIN_START();
+  void BONUS_ROUND_SPOT_ANIMATION_START_RON(float dt);
+  void BONUS_PI_MOVE_START(float dt);
+  void BONUS_ENSHUTSU_START(float dt);
+  void DARK_UI_STANBY(float dt);
+  void BLINK_UI_START(float period);
+  void BLINK_UI_STOP();
+  void BONUS_MAIN_END_ENSHUTSU();
+  void BONUS_MAIN_END(float dt);
+
+  // effects.cpp
+  void Start_Fire_EFFECT_CTR();
+  void End_Fire_EFFECT_CTR();
+  void Start_HANDLE_EFFECT();
+  void End_HANDLE_EFFECT();
+  static constexpr int kHandleEffectTag = 271000;
+
+  // freeze.cpp
+  void FREEZE_ENSHUTSU_START(float dt);
+  void SUNAARASHI_EFF_STOP3(float dt);
+  void YAMI_KIRISAKU_DOOON();
+  void MOVE_FREEZE_PI_HANDLE_IN();
+  void DEL_FREEZE_PI_HANDLE_IN();
+
+  // =============================================================================================
+  // prizes/: payout, capsules, coffee can, game end, windows, leaving, background jobs
+  // =============================================================================================
+
+  // touch_switch.cpp
+  void EnableDisplay();
+  void DisableDisplay();
+  // The two-line message ticker.
+  void DSP_TERMINAL_MESSAGE_W(float delayIn, float stay, float y, const std::string& line1,
+                              const std::string& line2);
+
+  // payout.cpp
+  using PlayRecords::BONUS_CHUDAN_FLOW;
+  void ChipMunk_MakeDollBox();
+  void ChipMunk_TamaControll();
+  void RAZOV_TAMA_A_CTRL();
+  // Credits a running bonus before a save that settles it.
+  void BONUS_CHUDAN_FLOW();
+  void DEL_YAMI_LFT_RIG();
+
+  // capsules.cpp
+  void SELECT_DROP_GACHA_CAPSULE();
+  void MAKE_DROP_GACHA_CAPSULE(int kind);
+  void OPEN_GACHA_CAPSULE(int kind);
+  void DELETE_GACHA_CAPSULE_ENEMY(int kind);
+  int GET_GACHA_ANIMAL_NO();
+  int GET_GACHA_MAJAN_PI_NO();
+  void SEND_PI_COLLECTION_MSG();
+  void EFFECT_CAPSULE_ANIMAL();
+  static constexpr int kCapsuleAnimalTag = 262000;
+  static constexpr int kCapsuleTileTag = 262001;
+
+  // coffee_can.cpp
+  void MakeCoffreeBtn();
+  void DSPCoffreeBtn();
+  void PUSH_COFFEEBtn();
+
+  // game_end.cpp
+  void GAME_END_ENTAME_MODE();
+  void DSP_GAME_RESULT();
+  void MakeGameEndBtn();
+
+  // exit_menu.cpp
+  void DSP_EXIT_WINDOW();
+  void DEL_EXIT_WINDOW();
+
+  // leaving.cpp
+  // Leaves the play scene (once per visit): save or discard, black fade, pop, "Game_End_Razov".
+  void POPSCENE_MJ();
+  // Pushes the collection scene.
+  void PUSHSCENE_ZUKAN();
+  static constexpr int kLeaveFadeTag = 500000;
+
+  // background_jobs.cpp
+  // The app went to the background while this layer showed: handle off, unfinished game saved.
+  void VPLAY_BG_JOB();
+  void VPLAY_FG_JOB();
+  // The share result: the share is over; a notice for posted or no client.
+  void RCV_TwitterResponceAndroid(int code);
+
+ protected:
+  VeskoPlay();
+
+ private:
+  pv::KeyValueStore& store();
+};

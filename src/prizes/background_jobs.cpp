@@ -1,0 +1,31 @@
+#include "play/vesko_play.h"
+
+#include "platform/director.h"
+#include "platform/log.h"
+
+void VeskoPlay::VPLAY_BG_JOB() {
+  pv::Log("VeskoPlay::VPLAY_BG_JOB() handle=%d game_end=%d", HANDLE_STATE, GAME_END_FLG_MJ);
+  // Only a held or full-auto handle is released: the freeze's disabled handle (-1) stays disabled.
+  if (HANDLE_STATE == 1 || HANDLE_STATE == 3) HANDLE_OFF_ANIMATION();
+  // The store gets the settled game (a running bonus paid); the game in memory goes on as it was.
+  if (GAME_END_FLG_MJ == 0) SAVE_SYSTEM_DATA_MJ(1);
+}
+
+void VeskoPlay::VPLAY_FG_JOB() { pv::Log("VeskoPlay::VPLAY_FG_JOB()"); }
+
+void VeskoPlay::RCV_TwitterResponceAndroid(int code) {
+  WINDOW_OPEN_FLG = 0;
+  const float y = pv::Director::getInstance()->getVisibleSize().height * 0.36f;
+  if (code == 1) {
+    pv::Log("VeskoPlay::RCV_TwitterResponceAndroid(%d) posted", code);
+    if (setting_lang_type == LANG_JAPANESE) DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, y, "【御礼】", "ツイートありがとう！");
+  } else if (code == -1) {
+    pv::Log("VeskoPlay::RCV_TwitterResponceAndroid(%d) no share client", code);
+    if (setting_lang_type == LANG_JAPANESE)
+      DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, y, "【お知らせ】", "ツイートクライアントアプリが必要です");
+    else
+      DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, y, "【Notice】", "Not found tweet client application");
+  } else {
+    pv::Log("VeskoPlay::RCV_TwitterResponceAndroid(%d) cancelled", code);
+  }
+}
