@@ -44,11 +44,17 @@ RunResult RunBinary(const std::string& args, const fs::path& dir) {
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ss.str()};
 }
 
-int Lines(const std::string& s) {
+// Error lines of the binary (its own messages start with "plimvora:"; the device log's
+// start-up line is not one).
+int ErrorLines(const std::string& s) {
   int n = 0;
-  for (char c : s) n += c == '\n';
+  std::istringstream in(s);
+  for (std::string line; std::getline(in, line);) n += line.rfind("plimvora:", 0) == 0;
   return n;
 }
+
+// True when the run got past the command line.
+bool Started(const std::string& s) { return s.find("Application:") != std::string::npos; }
 
 }  // namespace
 
@@ -80,7 +86,8 @@ TEST(Harness, BadFlagsAndScriptsAreOneErrorLineAndExitStatus2) {
     SCOPED_TRACE(c.args);
     RunResult r = RunBinary(c.args, dir);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(Lines(r.err), 1) << r.err;
+    EXPECT_EQ(ErrorLines(r.err), 1) << r.err;
+    EXPECT_FALSE(Started(r.err)) << r.err;
     EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
   }
   fs::remove_all(dir);
