@@ -44,7 +44,7 @@ void ExpectColumn(VeskoPlay* p, int reel, const int column[3], int suit) {
   }
 }
 
-enum class Spin { kMiss, kReach, kHit };
+enum class Spin { kMiss, kReach, kHit, kStopHit };
 
 struct RunCase {
   const char* name;
@@ -82,6 +82,11 @@ TEST_P(ReelRunTest, EachReelStopsOnItsColumnOfTheTableAtItsRunTime) {
     case Spin::kHit:
       p->LONG_REEL_FLG = 1;
       p->SET_REEL_NO_TBL_ATARI();
+      p->REEL_SETTING_CENTER_LONG();
+      break;
+    case Spin::kStopHit:
+      p->LONG_REEL_FLG = 1;
+      p->SET_REEL_NO_TBL_STOP_ATARI();
       p->REEL_SETTING_CENTER_LONG();
       break;
   }
@@ -122,7 +127,7 @@ TEST_P(ReelRunTest, EachReelStopsOnItsColumnOfTheTableAtItsRunTime) {
   EXPECT_EQ(p->RIG.REEL_RUN_FLG, 0);
   for (int r = 0; r < 3; ++r) ExpectColumn(p, r, p->REEL_NO_TBL[r], c.shownSuit);
 
-  if (c.spin == Spin::kReach) {
+  if (c.spin == Spin::kReach || c.spin == Spin::kStopHit) {
     // The right reel's stop dims the sides: the drawn line stays bright, the centre is untouched.
     static const int kLineRows[5][2] = {{0, 0}, {1, 1}, {2, 2}, {2, 0}, {0, 2}};
     const int* rows = kLineRows[p->ATARI_PTN_BF];
@@ -143,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"Mode0LongReach", 0, Spin::kReach, 12, 2, 2, 4.404},
                       RunCase{"Mode0LongReachOtherDraw", 0, Spin::kReach, 977, 0, 0, 4.404},
                       RunCase{"Mode0Hit", 0, Spin::kHit, 13, 1, 1, 4.404},
+                      // A stop-hit first stops on its reach; the slide comes after.
+                      RunCase{"Mode0StopHitStopsAsAReach", 0, Spin::kStopHit, 16, 2, 2, 4.404},
                       RunCase{"Mode4PlainMiss", 4, Spin::kMiss, 14, 2, 2, 0.1296},
                       // A one-suit mode keeps its tiles whatever suit the spin carries.
                       RunCase{"Mode2KeepsItsSuit", 2, Spin::kMiss, 15, 0, 1, 0.468}),
