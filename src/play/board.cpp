@@ -207,10 +207,12 @@ void VeskoPlay::MakeTopArea_BASE_BG() {
   pv::Sprite* back = SolidRect(W, h, pv::Color3B(0, 0, 255));
   back->setPosition(W / 2, WIN_SIZE.height - h / 2);
   addChild(back, kTopAreaTag, kTopAreaTag);
+  pv::Log("VeskoPlay::MakeTopArea_BASE_BG() height=%.2f", h);
 }
 
 void VeskoPlay::MakeBack_Ground_MJ() {
   pv::Sprite* back = SolidRect(WIN_SIZE.width, WIN_SIZE.height, COL3B_TBL[0]);
   back->setPosition(WIN_SIZE.width / 2, WIN_SIZE.height / 2);
   addChild(back, kBackGroundTag, kBackGroundTag);
+  pv::Log("VeskoPlay::MakeBack_Ground_MJ()");
 }
