@@ -33,6 +33,7 @@ namespace pv {
 class Event;
 class EventCustom;
 class KeyValueStore;
+class Label;
 class Node;
 class Scene;
 class Sprite;
@@ -562,7 +563,9 @@ class VeskoPlay : public pv::Layer,
 
   using PlayRecords::CALC_TIME_STAMP;
   using PlayRecords::CALC_TIME_STAMP_REMAIN;
+  // Time of day of DIN_GAME_MODE's clock, "AM 09:00" style (the big graph's clock label).
   std::string CALC_TIME_STAMP();
+  // Time left to closing in the player's language (the big graph's time-left label).
   std::string CALC_TIME_STAMP_REMAIN();
 
   // =============================================================================================
@@ -579,7 +582,16 @@ class VeskoPlay : public pv::Layer,
   // =============================================================================================
 
   using PlayRecords::SYS_BONUS_COUNT_UP_SADAMA_NUM;
+  using PlayRecords::SYS_BONUS_SPIN_END;
   using PlayRecords::SYS_RENEW_SADAMA_NUM;
+  // Back to normal play after a bonus (BONUS_MAIN_END): spins since the bonus at 0, shown.
+  void SYS_BONUS_SPIN_END();
+  // A live label of the digit panel by tag, or null.
+  pv::Label* DigitLabel(int tag) const;
+  // Sets a live label's text and, for a colour entry of 0 or more, its colour; a missing label is skipped.
+  void ShowDigit(int tag, const std::string& text, int colour);
+  // Shows a ball count on the sign and number labels, coloured by its sign; both or neither.
+  void ShowSadama(int value);
   void SYS_RENEW_KAITEN_NUM(int mode);
   void SYS_RENEW_TTL_KAITEN_NUM(int mode);
   void SYS_INIT_KAITEN_NUM(int mode);
