@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/audio_manager.h"
 #include "collection/razov_zukan.h"
 #include "platform/engine.h"
 #include "platform/software_canvas.h"
