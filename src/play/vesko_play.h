@@ -612,18 +612,36 @@ class VeskoPlay : public pv::Layer,
 
   using PlayRecords::RESTORE_GRAPH_DATA_MJ;
   using PlayRecords::SAVE_GRAPH_DATA_MJ;
+  // The history of DIN_GAME_MODE through the layer's store.
   void SAVE_GRAPH_DATA_MJ();
   void RESTORE_GRAPH_DATA_MJ();
+  // Builds the graph's nodes once, small in the top bar, and appends its two touch tags.
   void MAKE_SLUMP_GRAPH();
+  // Starts the enlarge (accepted only while small and still) or the shrink (only while big and still).
   void CHANGE_BIG_GRAPH();
   void CHANGE_SML_GRAPH();
+  // Ends of the two animations: redraw, then the graph may switch again.
   void CHANGE_BIG_GRAPH_COMP();
   void CHANGE_SML_GRAPH_COMP();
+  // Re-orders the graph among the layer's children; null is ignored.
   void CHANGE_GRAPH_Z_ORDER_BIG(pv::Sprite* sprite);
   void CHANGE_GRAPH_Z_ORDER_SML(pv::Sprite* sprite);
+  // The two switching sounds.
   void Play_BIG_GRAPH_Sound();
   void Play_SML_GRAPH_Sound();
+  // Repaints the inside of the graph for the current view (and the result sheet once settled).
   void DRAW_SLUMP_GRAPH();
+  // The result sheet on a fresh canvas, from the repaint's highest and lowest values.
+  void DRAW_SLUMP_GRAPH_RESULT_SHEET(pv::Node* canvas, int hi, int lo);
+
+  static constexpr int TAG_GRAPH_GLOW = 274000;
+  static constexpr int TAG_GRAPH_GREEN_LIGHT = 274001;
+  static constexpr int TAG_GRAPH_BLUE_LIGHT = 274002;
+  static constexpr int TAG_GRAPH = 274003;
+  static constexpr int TAG_GRAPH_SML_HIT = 274004;  // touch target of the small view
+  static constexpr int TAG_GRAPH_BIG_HIT = 274005;  // touch target of the big view
+  static constexpr int Z_GRAPH_SML = 210000;
+  static constexpr int Z_GRAPH_BIG = 280000;
 
   float GRAPH_BIG_SCALE = 0, GRAPH_SML_SCALE = 0;
   float GRAPH_BIG_POS_Y = 0, GRAPH_SML_POS_Y = 0;
