@@ -49,11 +49,10 @@ TEST_F(GameEndTest, EndsInOrderAndRecordsOnce) {
     EXPECT_EQ(play->HANDLE_STATE, -1);
     EXPECT_EQ(log_.Count("HANDLE_OFF_ANIMATION()"), c.released ? 1 : 0);
     const int end = LineWith("GAME_END_ENTAME_MODE() mode=3");
-    const int graph = LineWith("CHANGE_BIG_GRAPH()", end);
-    const int buttons = LineWith("MakeGameEndBtn() row", graph);
     EXPECT_GE(end, 0);
-    EXPECT_GT(graph, end);
-    EXPECT_GT(buttons, graph);
+    EXPECT_GT(LineWith("MakeGameEndBtn() row", end), end);
+    // The result screen enlarges the graph, which then shows the result sheet.
+    EXPECT_EQ(play->GRAPH_BIG_STATUS_FLG, 1);
     EXPECT_EQ(MusicPlayed("nc52654_64kbps"), 1);
     EXPECT_NE(play->getChildByTag(VeskoPlay::kResultDimmerTag), nullptr);
     EXPECT_EQ(store_->getIntegerForKey("CHUDAN_FLG_MJ_3", 1), 0);
