@@ -67,12 +67,16 @@ class TitleFixture : public GameFixture {
     pv::Director::getInstance()->queueKey(pv::KeyCode::BACK, false);
     RunFor(1.0 / 45);
   }
+
+ public:
+  // Store helpers, also for tables of setups.
   int Stored(const std::string& key) { return store_->getIntegerForKey(key, -12345); }
   void Store(const std::string& key, int value) { store_->setIntegerForKey(key, value); }
   void StoreFlags(const std::string& prefix, int count, int value = 1) {
     for (int i = 0; i < count; ++i) Store(prefix + std::to_string(i), value);
   }
 
+ protected:
   std::shared_ptr<pv::JavaVM> vm_;
   int vibrations_ = 0;
   std::vector<std::string> urls_;
