@@ -263,4 +263,63 @@ TEST_F(TitleWindowsTest, HelpPagesWrapByLanguage) {
   }
 }
 
+TEST_F(TitleWindowsTest, ReviewYesOpensTheStorePageAndLeavesAtOnce) {
+  struct Case {
+    int lang;
+    const char* openSound;
+    const char* yesSound;
+  };
+  const Case cases[] = {{1, "onegaishimasu_01.wav", "arigatougozaimasu_06.wav"},
+                        {2, "butotn6.wav", "butotn6.wav"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    pv::Director::getInstance()->reset();
+    JavaSide(c.lang);
+    urls_.clear();
+    Vesko_Top* top = ReadyTitle();
+    audio_->clear();
+    top->DSP_REVIEW_KOTEI_WINDOW();
+    EXPECT_EQ(EffectsPlayed(c.openSound), 1);
+    RunFor(0.3);
+    // The yes button is the second one with tag 30.
+    pv::Node* yes = nullptr;
+    for (pv::Node* n : top->getChildByTag(Vesko_Top::kPanelTag)->getChildren())
+      if (n->getTag() == 30) yes = n;
+    audio_->clear();
+    Tap(yes);
+    EXPECT_EQ(EffectsPlayed(c.yesSound), 1);
+    ASSERT_EQ(urls_.size(), 1u);
+    EXPECT_EQ(urls_[0].rfind("https://", 0), 0u);
+    EXPECT_EQ(top->getChildByTag(Vesko_Top::kPanelTag), nullptr) << "no slide";
+    EXPECT_EQ(top->WIN_OPEN_FLG, 0);
+    EXPECT_EQ(top->DISP_ENABLE_FLG, 1);
+  }
+}
+
+TEST_F(TitleWindowsTest, PromotedAppsKeepTheirFixedRowsAndOpenTheirPages) {
+  JavaSide(2);
+  Vesko_Top* top = ReadyTitle();
+  for (int i = 0; i < 40; ++i) {
+    top->SET_QVAN_ICON_NAME();
+    ASSERT_EQ(top->QVAN_PICK_NO.size(), 4u);
+    EXPECT_EQ(top->QVAN_PICK_NO[0], 0);
+    EXPECT_EQ(top->QVAN_PICK_NO[1], 1);
+    EXPECT_EQ(top->QVAN_PICK_NO[3], 6);
+    ASSERT_GE(top->QVAN_PICK_NO[2], 2);
+    ASSERT_LE(top->QVAN_PICK_NO[2], 5);
+  }
+  Back();
+  RunFor(0.3);
+  pv::Node* icon = OnPanel(top, Vesko_Top::kQvanIconTag + 3);
+  ASSERT_NE(icon, nullptr);
+  pv::Vec2 p = icon->getParent()->convertToWorldSpace(icon->getPosition());
+  pv::Director::getInstance()->queueTouchBegan(p.x, p.y);
+  RunFor(1.0 / 45);
+  ASSERT_EQ(urls_.size(), 1u) << "on touch-down";
+  EXPECT_EQ(urls_[0], top->QVAN_PICK_URL[3]);
+  EXPECT_EQ(top->NOW_DSP_APL_FIN_FLG, 1) << "the dialog stays";
+  pv::Director::getInstance()->queueTouchEnded(p.x, p.y);
+  RunFor(1.0 / 45);
+}
+
 }  // namespace
