@@ -10,6 +10,7 @@
 // each. Operations that the logic bases offer with the store or the mode as arguments are offered
 // here as the layer calls them (no store argument, the mode from DIN_GAME_MODE); the bases' forms stay
 // reachable through the using-declarations.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,20 @@ class VeskoPlay : public pv::Layer,
   float SIX_LAMP_ON_OPACITY = 0, SIX_LAMP_OFF_OPACITY = 0;
   float OVER_WATCH_ON_OPACITY = 0, OVER_WATCH_OFF_OPACITY = 0;
 
+  // Tags (and z-orders) of the board's nodes that other features look up.
+  static constexpr int kBackGroundTag = 3;
+  static constexpr int kReelBoardTag = 50080;
+  static constexpr int kTopAreaTag = 50500;
+  static constexpr int kModePanelTag = 60308;
+  static constexpr int kPanelShadowTag = 60309;
+  static constexpr int kFooterTag = 60505;
+  static constexpr int kNeonBarTag = 60506;
+  static constexpr int kHoldLampTag = 160040;  // lamp i has kHoldLampTag + i
+  // Adds a board node when both exist (a missing picture leaves its node out).
+  static void AddBoardNode(pv::Node* parent, pv::Node* node, int z, int tag);
+  // An invisible square touch target on the layer, pushed onto TOUCH_TAG_LIST.
+  EnemySprite* MakeTouchArea(pv::Vec2 pos, float side, int tag);
+
   // =============================================================================================
   // reel_strips.cpp: reel strips and tile sprites, SET_DEME, CHG_Reel_MJ_PI_*
   // =============================================================================================
@@ -243,6 +258,21 @@ class VeskoPlay : public pv::Layer,
   pv::SpriteBatchNode* BALL_BATCH = nullptr;
   pv::SpriteBatchNode* BALL_GOLD_BATCH = nullptr;
 
+  // Tags (and z-orders) of the strip nodes in the reel board.
+  static constexpr int kReelNodeTagLft = 101;
+  static constexpr int kReelNodeTagRig = 102;
+  static constexpr int kReelNodeTagCtr = 103;
+  // The strip node of a reel (0 left, 1 centre, 2 right), or null before the strips exist.
+  pv::Sprite* ReelNode(int reel) const;
+  // The tile sprites of a reel's strip.
+  pv::Sprite* const* ReelTiles(int reel) const;
+  // The picture holder of a suit's number tile 1..9 (0 circles, 1 characters, any other bamboos).
+  pv::SpriteBatchNode* NumberTileBatch(int suit, int index) const;
+  // Re-skins one strip's number tiles; the twins below call it.
+  void ReskinStrip(int reel, int suit);
+  // Puts a strip at an offset at once.
+  void PlaceStrip(int reel, int ofst);
+
   // =============================================================================================
   // reel_run.cpp: reel motion and landing
   // =============================================================================================
@@ -275,6 +305,14 @@ class VeskoPlay : public pv::Layer,
   // End of the left and right reels.
   void REEL_LFT_END();
   void REEL_RIG_END();
+
+  // Moves a reel's strip by one cell in t seconds (the jump from 16 to 0 first), then runs `then`.
+  // The slide of a stop-hit moves the centre strip with it too.
+  void MoveStripOneCell(int reel, float t, std::function<void()> then);
+  // The control of a reel: re-skin at halfway, landing jump, next cell or the end.
+  void ReelControl(int reel);
+  // Landing jump of a reel so that its remaining cells end with `topTile` in the top row.
+  void LandReel(int reel, int topTile);
 
   // =============================================================================================
   // stop_hit.cpp: stop-hit slide and centre-reel end
@@ -317,6 +355,8 @@ class VeskoPlay : public pv::Layer,
   void PAI_ZENTOUMEI_LFT();
   void PAI_ZENTOUMEI_CTR();
   void PAI_ZENTOUMEI_RIG();
+  // Sets one opacity on a strip's tiles: every tile, or those whose bit is set in the mask.
+  void SetStripOpacity(int reel, int opacity, uint32_t mask = ~0u);
 
   // =============================================================================================
   // hit_line_tiles.cpp: hit-line tiles

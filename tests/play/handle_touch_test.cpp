@@ -1,13 +1,13 @@
 // The handle under the finger, full auto, the known ways a held handle lost its finger, and the back key.
 #include <functional>
 
-#include "play_layer_fixture.h"
+#include "play_scene_fixture.h"
 
 namespace {
 
 const pv::Vec2 kOffBoard(320, 700);  // on the reels: no touch target there
 
-class HandleTouchTest : public PlayLayerTest {
+class HandleTouchTest : public PlaySceneTest {
  protected:
   VeskoPlay* StartHeld(int mode = 1) {
     SetStored(StoreKey::SWITCH_ON_FULL_AUTO_FLG, 0);
@@ -182,7 +182,7 @@ TEST_F(HandleTouchTest, CollectionButtonShowsOnceTheCollectionOpens) {
   EXPECT_EQ(StoredKeys::readInt(*store, StoreKey::ZUKAN_FUNC_OPEN_FLG), 1);
 }
 
-class BackKeyTest : public PlayLayerTest {
+class BackKeyTest : public PlaySceneTest {
  protected:
   void release(pv::KeyCode key) { play->onKeyReleased(key, nullptr); }
 };

@@ -5,13 +5,13 @@
 
 #include "platform/sprite.h"
 #include "platform/texture_cache.h"
-#include "play_layer_fixture.h"
+#include "play_scene_fixture.h"
 
 namespace {
 
 constexpr const char* kReelMusic = "BGM096-100811-teamwokimeyou-mp3.ogg";
 
-class SpinCycleTest : public PlayLayerTest {
+class SpinCycleTest : public PlaySceneTest {
  protected:
   void HoldReels() {
     for (const char* key :
