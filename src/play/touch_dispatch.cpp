@@ -28,6 +28,7 @@ void VeskoPlay::initTouchSetting() {
   // A touch the system takes away must not leave the handle held with no finger on it.
   listener->onTouchCancelled = [this](pv::Touch* t, pv::Event* e) { onTouchCancelled(t, e); };
   pv::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  pv::Log("VeskoPlay::initTouchSetting() %zu touch targets", TOUCH_TAG_LIST.size());
 }
 
 std::vector<int> VeskoPlay::TouchTargetsHit(const pv::Vec2& p) const {

@@ -466,8 +466,6 @@ class VeskoPlay : public pv::Layer,
   // Shows the lamps after a spin start.
   void RENEW_LANP_FLOW_MJ();
 
-  static constexpr int kHoldLampTag = 160040;  // lamp i has tag and z-order 160040 + i
-
   // =============================================================================================
   // spin_start.cpp: lottery glue and spin start
   // =============================================================================================

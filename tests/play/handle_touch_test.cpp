@@ -208,7 +208,9 @@ TEST_F(BackKeyTest, OpensAndClosesTheExitMenuWhereTheGameAllows) {
     c.setUp(*play);
     release(c.key);
     EXPECT_EQ(play->EXIT_WINDOW_OPEN_FLG, c.openAfter);
-    if (c.key == pv::KeyCode::BACK && c.openAfter == 1) EXPECT_EQ(play->EXIT_BY_HOME_FLG, 1);
+    if (c.key == pv::KeyCode::BACK && c.openAfter == 1) {
+      EXPECT_EQ(play->EXIT_BY_HOME_FLG, 1);
+    }
   }
 }
 
