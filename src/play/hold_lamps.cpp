@@ -35,8 +35,13 @@ void VeskoPlay::LOOP_COUNTUP_LANP_IF_ON(float dt) {
 
 void VeskoPlay::POCHI_BTN_PushDown_MJ() {
   PlayPochiBTNSound();
+  const int m = ModeSlot(DIN_GAME_MODE);
+  const int consumedBefore = SYS_DATA_SADAMA_SYOUHI_NUM[m];
   SYS_RENEW_SADAMA_NUM(DIN_GAME_MODE);
   if (DIN_LAMP_PIKA_NUM_MJ < LAMP_NUM) ++DIN_LAMP_PIKA_NUM_MJ;
+  pv::Log("VeskoPlay::POCHI_BTN_PushDown_MJ() %d balls charged: difference %d, consumed %d, lamps %d",
+          SYS_DATA_SADAMA_SYOUHI_NUM[m] - consumedBefore, SYS_DATA_SADAMA_NUM[m], SYS_DATA_SADAMA_SYOUHI_NUM[m],
+          DIN_LAMP_PIKA_NUM_MJ);
   for (int i = 0; i < LAMP_NUM; ++i) {
     pv::Node* lamp = getChildByTag(kHoldLampTag + i);
     if (!lamp) continue;
