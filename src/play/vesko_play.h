@@ -33,6 +33,7 @@ namespace pv {
 class Event;
 class EventCustom;
 class KeyValueStore;
+class Label;
 class Node;
 class Scene;
 class Sprite;
@@ -582,7 +583,9 @@ class VeskoPlay : public pv::Layer,
 
   using PlayRecords::CALC_TIME_STAMP;
   using PlayRecords::CALC_TIME_STAMP_REMAIN;
+  // Time of day of DIN_GAME_MODE's clock, "AM 09:00" style (the big graph's clock label).
   std::string CALC_TIME_STAMP();
+  // Time left to closing in the player's language (the big graph's time-left label).
   std::string CALC_TIME_STAMP_REMAIN();
 
   // =============================================================================================
@@ -599,7 +602,16 @@ class VeskoPlay : public pv::Layer,
   // =============================================================================================
 
   using PlayRecords::SYS_BONUS_COUNT_UP_SADAMA_NUM;
+  using PlayRecords::SYS_BONUS_SPIN_END;
   using PlayRecords::SYS_RENEW_SADAMA_NUM;
+  // Back to normal play after a bonus (BONUS_MAIN_END): spins since the bonus at 0, shown.
+  void SYS_BONUS_SPIN_END();
+  // A live label of the digit panel by tag, or null.
+  pv::Label* DigitLabel(int tag) const;
+  // Sets a live label's text and, for a colour entry of 0 or more, its colour; a missing label is skipped.
+  void ShowDigit(int tag, const std::string& text, int colour);
+  // Shows a ball count on the sign and number labels, coloured by its sign; both or neither.
+  void ShowSadama(int value);
   void SYS_RENEW_KAITEN_NUM(int mode);
   void SYS_RENEW_TTL_KAITEN_NUM(int mode);
   void SYS_INIT_KAITEN_NUM(int mode);
@@ -617,18 +629,36 @@ class VeskoPlay : public pv::Layer,
 
   using PlayRecords::RESTORE_GRAPH_DATA_MJ;
   using PlayRecords::SAVE_GRAPH_DATA_MJ;
+  // The history of DIN_GAME_MODE through the layer's store.
   void SAVE_GRAPH_DATA_MJ();
   void RESTORE_GRAPH_DATA_MJ();
+  // Builds the graph's nodes once, small in the top bar, and appends its two touch tags.
   void MAKE_SLUMP_GRAPH();
+  // Starts the enlarge (accepted only while small and still) or the shrink (only while big and still).
   void CHANGE_BIG_GRAPH();
   void CHANGE_SML_GRAPH();
+  // Ends of the two animations: redraw, then the graph may switch again.
   void CHANGE_BIG_GRAPH_COMP();
   void CHANGE_SML_GRAPH_COMP();
+  // Re-orders the graph among the layer's children; null is ignored.
   void CHANGE_GRAPH_Z_ORDER_BIG(pv::Sprite* sprite);
   void CHANGE_GRAPH_Z_ORDER_SML(pv::Sprite* sprite);
+  // The two switching sounds.
   void Play_BIG_GRAPH_Sound();
   void Play_SML_GRAPH_Sound();
+  // Repaints the inside of the graph for the current view (and the result sheet once settled).
   void DRAW_SLUMP_GRAPH();
+  // The result sheet on a fresh canvas, from the repaint's highest and lowest values.
+  void DRAW_SLUMP_GRAPH_RESULT_SHEET(pv::Node* canvas, int hi, int lo);
+
+  static constexpr int TAG_GRAPH_GLOW = 274000;
+  static constexpr int TAG_GRAPH_GREEN_LIGHT = 274001;
+  static constexpr int TAG_GRAPH_BLUE_LIGHT = 274002;
+  static constexpr int TAG_GRAPH = 274003;
+  static constexpr int TAG_GRAPH_SML_HIT = 274004;  // touch target of the small view
+  static constexpr int TAG_GRAPH_BIG_HIT = 274005;  // touch target of the big view
+  static constexpr int Z_GRAPH_SML = 210000;
+  static constexpr int Z_GRAPH_BIG = 280000;
 
   float GRAPH_BIG_SCALE = 0, GRAPH_SML_SCALE = 0;
   float GRAPH_BIG_POS_Y = 0, GRAPH_SML_POS_Y = 0;
