@@ -182,6 +182,28 @@ TEST_F(HandleTouchTest, CollectionButtonShowsOnceTheCollectionOpens) {
   EXPECT_EQ(StoredKeys::readInt(*store, StoreKey::ZUKAN_FUNC_OPEN_FLG), 1);
 }
 
+TEST_F(HandleTouchTest, SlumpGraphEnlargesAndShrinksWhereTheTouchEnds) {
+  for (const int freeze : {1, 0}) {
+    SCOPED_TRACE(freeze ? "during the freeze" : "in play");
+    Start(0);
+    auto* small = dynamic_cast<EnemySprite*>(play->getChildByTag(274004));
+    ASSERT_NE(small, nullptr);
+    play->FREEZE_NOW_FLG = freeze;
+    touchBegan(small->getPosition());
+    EXPECT_EQ(play->GRAPH_BIG_STATUS_FLG, 0);
+    touchEnded(small->getPosition());
+    EXPECT_EQ(play->GRAPH_BIG_STATUS_FLG, freeze ? 0 : 1);
+    EXPECT_EQ(StoredKeys::readInt(*store, StoreKey::ALREADY_TAP_BIG_GRAPH_CHANGE_FLG), freeze ? 0 : 1);
+    if (freeze) continue;
+    seconds(2.0);
+    auto* big = dynamic_cast<EnemySprite*>(play->getChildByTag(274005));
+    ASSERT_NE(big, nullptr);
+    touchBegan(big->getPosition());
+    touchEnded(big->getPosition());
+    EXPECT_EQ(play->GRAPH_BIG_STATUS_FLG, 0);
+  }
+}
+
 class BackKeyTest : public PlaySceneTest {
  protected:
   void release(pv::KeyCode key) { play->onKeyReleased(key, nullptr); }
