@@ -381,6 +381,17 @@ class VeskoPlay : public pv::Layer,
   pv::Node* ATARI_PI_GIRA_Sp[3] = {};
   float ATARI_PI_X[3] = {}, ATARI_PI_Y[3] = {};
 
+  // Tags (and z-orders) of the hit-line sprites on the layer; tile i adds i.
+  static constexpr int kHitLineTileTag = 51500;
+  static constexpr int kHitLineGiraTileTag = 353000;
+  static constexpr int kHitLineGiraAnimalTag = 352500;
+  // The picture holder of a hit tile (1..9 of the suit, 10..16 the honours), plain or glittering.
+  pv::SpriteBatchNode* HitTileBatch(int tile, int suit, bool glitter) const;
+  // Fills ATARI_PI_X/Y with the cells of a line; false for a line outside 0..4.
+  bool SetHitLinePositions(int line);
+  // Moves the three plain tiles to the top row, when all three exist.
+  void MoveHitLineTilesToTop(float duration, const char* caller);
+
   // =============================================================================================
   // handle.cpp: the handle, full auto, over-watch rings, glitter
   // =============================================================================================
@@ -523,6 +534,10 @@ class VeskoPlay : public pv::Layer,
 
   pv::Sprite* NEO_WIDE_LAMP_SP = nullptr;
   pv::Sprite* NEO_SIX_LAMP_SP[7] = {};
+
+  // Action tags of the repeating blinks and chases: the wide lamp's, and each of the seven's.
+  static constexpr int kWideLampActionTag = 7771;
+  static constexpr int kSixLampActionTag = 7772;
 
   // =============================================================================================
   // payout_pacing.cpp: payout pacing

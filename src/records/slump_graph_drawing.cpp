@@ -27,6 +27,7 @@ pv::Label* LiveLabel(pv::Node* canvas, const char* text, float size, const pv::V
 }  // namespace
 
 void VeskoPlay::DRAW_SLUMP_GRAPH() {
+  pv::Log("VeskoPlay::DRAW_SLUMP_GRAPH() points=%zu open=%zu", VC_T.size(), VC_100.size());
   auto* graph = dynamic_cast<pv::Sprite*>(getChildByTag(TAG_GRAPH));
   if (!graph) {
     pv::Log("VeskoPlay::DRAW_SLUMP_GRAPH() SC_SLP_GRAPH_SP NULL リターン>>>>>>>>>>>>");
