@@ -48,8 +48,8 @@ TEST_F(SceneStartTest, ScreenIsBuiltInItsFixedOrder) {
       "VeskoPlay::makeInitGuiRazov() new game",
       "VeskoPlay::SET_DEME(",
       "VeskoPlay::MakeOpeningDotSc(",
-      // The graph's drawing logs only its failures.
       "VeskoPlay::MAKE_SLUMP_GRAPH(",
+      "VeskoPlay::DRAW_SLUMP_GRAPH(",
       "VeskoPlay::makeInitGuiRazov() timers",
       "VeskoPlay::initTouchSetting(",
       "VeskoPlay::setPlaymode() end",
