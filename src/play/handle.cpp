@@ -58,6 +58,7 @@ void VeskoPlay::HANDLE_OFF_ANIMATION() {
     HANDLE_SP->runAction(Tagged(pv::Sequence::create(pv::RotateTo::create(0.05f, 0.0f)), kLeverTag));
   }
   if (FULL_AUTO_HANDLE_ON[ModeSlot(DIN_GAME_MODE)] == 1) OVER_WATCH_STOP();
+  pv::Log("VeskoPlay::HANDLE_OFF_ANIMATION() state %d -> 0", HANDLE_STATE);
   HANDLE_STATE = 0;
 }
 

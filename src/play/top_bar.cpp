@@ -95,4 +95,5 @@ void VeskoPlay::ZUKAN_BTN_ENABLE_START() {
   ZUKAN_FUNC_OPEN_FLG = 1;
   StoredKeys::writeInt(store(), StoreKey::ZUKAN_FUNC_OPEN_FLG, 1);
   store().flush();
+  pv::Log("VeskoPlay::ZUKAN_BTN_ENABLE_START() the collection is open");
 }
