@@ -1,12 +1,52 @@
-// Not built yet: each operation logs its call and does nothing more.
+// The end of a spin and the modes' end rules: spins without a bonus in modes 0 and 5, the hall clock
+// in modes 1 to 4. Also when the coffee can comes in.
 #include "play/vesko_play.h"
+
+#include <cstdio>
 
 #include "platform/log.h"
 
-void VeskoPlay::ALL_REEL_STOP_MJ(float dt) {
-  pv::Log("VeskoPlay::ALL_REEL_STOP_MJ() not built yet");
+namespace {
+
+void ClockText(int secondsSinceOpening, char (&out)[8]) {
+  const int t = secondsSinceOpening + HallClock::kOpening;
+  std::snprintf(out, sizeof out, "%02d:%02d", (t / 3600) % 100, (t / 60) % 60);
 }
 
-void VeskoPlay::ALL_REEL_STOP_MJ_BONUS_END(float dt) {
-  pv::Log("VeskoPlay::ALL_REEL_STOP_MJ_BONUS_END() not built yet");
+}  // namespace
+
+void VeskoPlay::ALL_REEL_STOP_MJ(float dt) {
+  NOW_KAITEN_FLG = 0;
+  const int m = ModeSlot(DIN_GAME_MODE);
+  const int k = SYS_DATA_K_NUM[m];
+  switch (DIN_GAME_MODE) {
+    case PLAY_MODE_ENTAME:
+    case PLAY_MODE_HORYU: {
+      const int limit = DIN_GAME_MODE == PLAY_MODE_ENTAME ? kEntameSpinLimit : kHoryuSpinLimit;
+      if (k > limit) pv::Log("VeskoPlay::ALL_REEL_STOP_MJ() SYS_DATA_K_NUM=[%d] above %d: abnormal count", k, limit);
+      if (k >= limit) {
+        pv::Log("VeskoPlay::ALL_REEL_STOP_MJ() game ends: mode %d, %d spins without a bonus (%d spins, %d hits)",
+                DIN_GAME_MODE, k, SYS_DATA_TTL_K_NUM[m], SYS_DATA_ATARI_NUM[m]);
+        GAME_END_ENTAME_MODE();
+      }
+      if (DIN_GAME_MODE == PLAY_MODE_ENTAME && k == 7 && SYS_DATA_ATARI_NUM[m] > 0) DSPCoffreeBtn();
+      break;
+    }
+    default:
+      if (CHECK_GAME_END_TIME(DIN_GAME_MODE) == 1) {
+        char now[8], closing[8];
+        ClockText(TIME_STAMP, now);
+        ClockText(CLOSING_TIME(DIN_GAME_MODE) - HallClock::kOpening, closing);
+        pv::Log("VeskoPlay::ALL_REEL_STOP_MJ() game ends: mode %d, hall clock %s reached closing time %s (%d spins, "
+                "%d hits)",
+                DIN_GAME_MODE, now, closing, SYS_DATA_TTL_K_NUM[m], SYS_DATA_ATARI_NUM[m]);
+        GAME_END_ENTAME_MODE();
+      } else if (DIN_GAME_MODE >= PLAY_MODE_PIN && DIN_GAME_MODE <= PLAY_MODE_SOU && k == 77 &&
+                 SYS_DATA_ATARI_NUM[m] > 0) {
+        DSPCoffreeBtn();
+      }
+      break;
+  }
 }
+
+void VeskoPlay::ALL_REEL_STOP_MJ_BONUS_END(float dt) { NOW_KAITEN_FLG = 0; }

@@ -332,6 +332,11 @@ class VeskoPlay : public pv::Layer,
   // Ends the centre reel and the reel part of the spin.
   void REEL_CTR_END();
 
+  // The spin counted at the centre reel's end: since the bonus, total, rotation rate.
+  void CountSpin();
+  // What the bonus will do to the game after a hit, until it is built: count the hit, end the spin.
+  void BONUS_STAND_IN();
+
   int ZURASI_NUM = 0;      // slide cells still to move
   int ZURASI_NUM_TTL = 0;  // slide cells of this stop-hit
 
@@ -407,6 +412,9 @@ class VeskoPlay : public pv::Layer,
   void CHG_HANDLE_QVAN_PI(float t);
   void CHG_HANDLE_PI_QVAN(float t);
 
+  // A touch on the handle toggles full auto (the mode's FULL_AUTO_HANDLE_ON is not 0) instead of holding it.
+  bool IsFullAutoMode() const;
+
   int HANDLE_STATE = 0;  // HandleState: 0 off, 1 held, 3 full auto, -1 disabled
   pv::Sprite* HANDLE_SP = nullptr;
   pv::Sprite* HANDLE_PARTS_SP = nullptr;
@@ -439,8 +447,16 @@ class VeskoPlay : public pv::Layer,
   bool onTouchBegan(pv::Touch* touch, pv::Event* event);
   void onTouchMoved(pv::Touch* touch, pv::Event* event);
   void onTouchEnded(pv::Touch* touch, pv::Event* event);
-  // Clears the off-screen render target.
+  // A touch the system took away: a held handle is released.
+  void onTouchCancelled(pv::Touch* touch, pv::Event* event);
+  // Clears the off-screen render target; releases a held handle once the board takes no touch.
   void update(float dt) override;
+  // Tags of the listed touch targets under a point, in list order.
+  std::vector<int> TouchTargetsHit(const pv::Vec2& p) const;
+  // The tag is still listed and its node still there (a handler may have removed it).
+  bool IsTouchTargetListed(int tag) const;
+  // A held handle with touch switched off or a window open is turned off; true when it was.
+  bool ReleaseHeldHandleWithoutTouch();
 
   static constexpr int TAG_HANDLE_BTN = 60310;
   static constexpr int TAG_SKIP_BTN = 60404;
@@ -486,6 +502,10 @@ class VeskoPlay : public pv::Layer,
   void NORMAL_REEL_HAZURE();
   // The lottery's input from this layer's values.
   LotteryInput MakeLotteryInput() const;
+  // One-shot timers of the three reel starts, and of the long-reach music.
+  void StartReelTimers(const ReelStartTimes& times, bool longReach);
+
+  SpinKind SPIN_KIND = SpinKind::kPlainMiss;  // how the running spin is shown
 
   // =============================================================================================
   // stop_hit.cpp / spin_end.cpp: spin end and game-end tests

@@ -100,6 +100,8 @@ TEST_P(ReelRunTest, EachReelStopsOnItsColumnOfTheTableAtItsRunTime) {
   const int startFrame[3] = {0, 20, 10};
   double startedAt[3] = {-1, -1, -1};
   double stoppedAt[3] = {-1, -1, -1};
+  bool centreOpaque = true;
+  int dimmedAtRightStop = 0;
   const int maxFrames = static_cast<int>((20 + centreSecs / kFrame) + 90);
   for (int f = 0; f < maxFrames; ++f) {
     for (int r = 0; r < 3; ++r) {
@@ -111,8 +113,16 @@ TEST_P(ReelRunTest, EachReelStopsOnItsColumnOfTheTableAtItsRunTime) {
     Frames(1);
     for (int r = 0; r < 3; ++r) {
       // Between cells the next move starts in the same frame, so a strip without an action has stopped.
-      if (startedAt[r] >= 0 && stoppedAt[r] < 0 && p->ReelNode(r)->getNumberOfRunningActions() == 0)
+      if (startedAt[r] >= 0 && stoppedAt[r] < 0 && p->ReelNode(r)->getNumberOfRunningActions() == 0) {
         stoppedAt[r] = Now();
+        // The centre reel's end makes every tile opaque again: the sides' dimming is seen in between.
+        if (r == 2) {
+          for (int i = 0; i < VeskoPlay::kReelPiNum; ++i) {
+            centreOpaque = centreOpaque && p->PI_SP_CTR[i]->getOpacity() == 255;
+            dimmedAtRightStop += p->PI_SP_LFT[i]->getOpacity() == 80;
+          }
+        }
+      }
     }
   }
   const double secs[3] = {c.sideSecs, centreSecs, c.sideSecs};
@@ -133,12 +143,8 @@ TEST_P(ReelRunTest, EachReelStopsOnItsColumnOfTheTableAtItsRunTime) {
     const int* rows = kLineRows[p->ATARI_PTN_BF];
     EXPECT_EQ(p->PI_SP_LFT[SpriteOnCell(p, 0, rows[0])]->getOpacity(), 255);
     EXPECT_EQ(p->PI_SP_RIG[SpriteOnCell(p, 2, rows[1])]->getOpacity(), 255);
-    int dimmed = 0;
-    for (int i = 0; i < VeskoPlay::kReelPiNum; ++i) {
-      EXPECT_EQ(p->PI_SP_CTR[i]->getOpacity(), 255) << i;
-      dimmed += p->PI_SP_LFT[i]->getOpacity() == 80;
-    }
-    EXPECT_GE(dimmed, 13) << "at most three tiles of a column (six sprites) make a reach";
+    EXPECT_TRUE(centreOpaque);
+    EXPECT_GE(dimmedAtRightStop, 13) << "at most three tiles of a column (six sprites) make a reach";
   }
 }
 

@@ -1,0 +1,150 @@
+// The game binary played headless in full auto: the handle is touched once and the machine plays on
+// until the mode's end rule ends the game, or until the game is sent to the background.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/sqlite_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The handle's centre on the default 640 x 1136 window.
+constexpr const char* kFullAutoScript = "t=1 tap 320 252\n";
+
+class HeadlessRun {
+ public:
+  explicit HeadlessRun(const std::string& name)
+      : dir_(fs::temp_directory_path() / ("plimvora_" + name + "_" + std::to_string(::getpid()))) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  ~HeadlessRun() { fs::remove_all(dir_); }
+
+  // Runs the binary; returns its exit status and keeps its log.
+  int Run(int mode, double seconds, const std::string& script) {
+    const fs::path scriptFile = dir_ / "input.script";
+    std::ofstream(scriptFile) << script;
+    const fs::path logFile = dir_ / "run.log";
+    std::ostringstream cmd;
+    cmd << PLIMVORA_BIN << " --headless --seed 1 --mode " << mode << " --seconds " << seconds << " --data-dir "
+        << (dir_ / "data").string() << " --script " << scriptFile.string() << " --log " << logFile.string()
+        << " >/dev/null 2>&1";
+    const int raw = std::system(cmd.str().c_str());
+    std::ifstream in(logFile);
+    std::string line;
+    while (std::getline(in, line)) lines_.push_back(line);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+
+  int Count(const std::string& text) const {
+    int n = 0;
+    for (const std::string& l : lines_) n += l.find(text) != std::string::npos;
+    return n;
+  }
+  // The first line holding the text, or empty.
+  std::string First(const std::string& text) const {
+    for (const std::string& l : lines_)
+      if (l.find(text) != std::string::npos) return l;
+    return "";
+  }
+  std::unique_ptr<pv::SqliteStore> Store() const {
+    return pv::SqliteStore::open((dir_ / "data" / pv::SqliteStore::kFileName).string());
+  }
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  fs::path dir_;
+  std::vector<std::string> lines_;
+};
+
+struct ModeCase {
+  int mode;
+  const char* rule;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << "mode " << c.mode; }
+
+class HeadlessModeTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(HeadlessModeTest, FullAutoPlaysUntilTheModesEndRule) {
+  const ModeCase c = GetParam();
+  HeadlessRun run("mode" + std::to_string(c.mode));
+  ASSERT_EQ(run.Run(c.mode, 20000, kFullAutoScript), 0);
+  EXPECT_EQ(run.Count("FULL_AUTO_HANDLE_START() full auto on"), 1);
+  const std::string spin = "EVENT_RAZOV_MAIN_MJ() mode " + std::to_string(c.mode) + " spin ";
+  EXPECT_GE(run.Count(spin), 4);
+  ASSERT_EQ(run.Count("game ends"), 1);
+  EXPECT_NE(run.First("game ends").find(c.rule), std::string::npos) << run.First("game ends");
+  // Every hit ends its spin and is counted; after the end nothing more is launched or spun.
+  EXPECT_EQ(run.Count("REEL_CTR_END() mode"), run.Count("hit counted"));
+  bool ended = false;
+  for (const std::string& l : run.lines()) {
+    ended = ended || l.find("game ends") != std::string::npos;
+    if (!ended) continue;
+    EXPECT_EQ(l.find(spin), std::string::npos) << l;
+    EXPECT_EQ(l.find("balls charged"), std::string::npos) << l;
+  }
+  auto store = run.Store();
+  ASSERT_TRUE(store);
+  const std::string m = std::to_string(c.mode);
+  EXPECT_EQ(store->getIntegerForKey("CHUDAN_FLG_MJ_" + m, -7), 0) << "an ended game is not resumed";
+  EXPECT_EQ(store->getIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_" + m, -7), 1);
+  if (c.mode == 0) {
+    EXPECT_NE(run.First("REEL_CTR_END() mode 0 spin 1: HIT").find("(forced)"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HeadlessModeTest,
+                         ::testing::Values(ModeCase{0, "50 spins without a bonus"}, ModeCase{1, "closing time 12:00"},
+                                           ModeCase{2, "closing time 15:00"}, ModeCase{3, "closing time 18:00"},
+                                           ModeCase{4, "closing time 22:00"}, ModeCase{5, "4 spins without a bonus"}),
+                         [](const ::testing::TestParamInfo<ModeCase>& i) { return "Mode" + std::to_string(i.param.mode); });
+
+TEST(HeadlessPlay, BackgroundNoticeSavesWhatTheLaunchesCharged) {
+  HeadlessRun run("background");
+  ASSERT_EQ(run.Run(1, 301, std::string(kFullAutoScript) + "t=300 background\n"), 0);
+  ASSERT_EQ(run.Count("VPLAY_BG_JOB()"), 1);
+  long charged = 0;
+  int launches = 0;
+  for (const std::string& l : run.lines()) {
+    int n = 0;
+    if (std::sscanf(l.c_str(), "VeskoPlay::POCHI_BTN_PushDown_MJ() %d balls charged", &n) == 1) {
+      charged += n;
+      ++launches;
+    }
+  }
+  ASSERT_GT(launches, 100);
+  int border = 0, odds = 0, hold = 0;
+  ASSERT_EQ(std::sscanf(run.First("new game BORDER_LINE_BASE=").c_str(),
+                        "VeskoPlay::SYS_RENEW_INIT_ALL_DATA() mode=1 new game BORDER_LINE_BASE=%d ODDS=1/%d HORYU=1/%d",
+                        &border, &odds, &hold),
+            3);
+  auto store = run.Store();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->getIntegerForKey("SYS_BORDER_LINE_BASE_1", -7), border);
+  EXPECT_EQ(store->getIntegerForKey("SYS_MACHINE_SPEC_ATARI_KAKURITSU_1", -7), odds);
+  EXPECT_EQ(store->getIntegerForKey("SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU_1", -7), hold);
+  EXPECT_EQ(store->getIntegerForKey("CHUDAN_FLG_MJ_1", -7), 1);
+  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_SADAMA_SYOUHI_NUM_1", -7), charged);
+  // Nothing is paid out yet: the difference is what was charged.
+  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_SADAMA_NUM_1", -7), -charged);
+  int ttl = -1, atari = -1;
+  const std::string saved = run.First("SAVE_SYSTEM_DATA_MJ(1) mode=1");
+  ASSERT_NE(std::sscanf(saved.c_str() + saved.find("ttl="), "ttl=%d atari=%d", &ttl, &atari), 0) << saved;
+  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_TTL_K_NUM_1", -7), ttl);
+  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_ATARI_NUM_1", -7), atari);
+  // Every spin started was counted, but for the one running (or the hit spin saved as counted).
+  const int started = run.Count("EVENT_RAZOV_MAIN_MJ() mode 1 spin ");
+  EXPECT_GE(ttl, started - 1);
+  EXPECT_LE(ttl, started);
+}
+
+}  // namespace
