@@ -799,6 +799,8 @@ class VeskoPlay : public pv::Layer,
   void START_PAI_ANIMATION_HIKARI_CN();
   void START_PAI_ANIMATION_HIKARI_ENG();
   void YAMI_WO_KIRISE_TOUCH_STAND_BY();
+  // The darkness has flown apart: waits for the tap that sends the tile into the handle.
+  void HANDLE_IN_TOUCH_STAND_BY();
   void YAMI_KIRISAKU_DOOON();
   void MAKE_YAMI_DROP_ANIMATION();
   void MOVE_FREEZE_PI_HANDLE_IN();
