@@ -10,6 +10,7 @@
 // each. Operations that the logic bases offer with the store or the mode as arguments are offered
 // here as the layer calls them (no store argument, the mode from DIN_GAME_MODE); the bases' forms stay
 // reachable through the using-declarations.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ namespace pv {
 class Event;
 class EventCustom;
 class KeyValueStore;
+class Label;
 class Node;
 class Scene;
 class Sprite;
@@ -200,6 +202,20 @@ class VeskoPlay : public pv::Layer,
   float SIX_LAMP_ON_OPACITY = 0, SIX_LAMP_OFF_OPACITY = 0;
   float OVER_WATCH_ON_OPACITY = 0, OVER_WATCH_OFF_OPACITY = 0;
 
+  // Tags (and z-orders) of the board's nodes that other features look up.
+  static constexpr int kBackGroundTag = 3;
+  static constexpr int kReelBoardTag = 50080;
+  static constexpr int kTopAreaTag = 50500;
+  static constexpr int kModePanelTag = 60308;
+  static constexpr int kPanelShadowTag = 60309;
+  static constexpr int kFooterTag = 60505;
+  static constexpr int kNeonBarTag = 60506;
+  static constexpr int kHoldLampTag = 160040;  // lamp i has kHoldLampTag + i
+  // Adds a board node when both exist (a missing picture leaves its node out).
+  static void AddBoardNode(pv::Node* parent, pv::Node* node, int z, int tag);
+  // An invisible square touch target on the layer, pushed onto TOUCH_TAG_LIST.
+  EnemySprite* MakeTouchArea(pv::Vec2 pos, float side, int tag);
+
   // =============================================================================================
   // reel_strips.cpp: reel strips and tile sprites, SET_DEME, CHG_Reel_MJ_PI_*
   // =============================================================================================
@@ -243,6 +259,21 @@ class VeskoPlay : public pv::Layer,
   pv::SpriteBatchNode* BALL_BATCH = nullptr;
   pv::SpriteBatchNode* BALL_GOLD_BATCH = nullptr;
 
+  // Tags (and z-orders) of the strip nodes in the reel board.
+  static constexpr int kReelNodeTagLft = 101;
+  static constexpr int kReelNodeTagRig = 102;
+  static constexpr int kReelNodeTagCtr = 103;
+  // The strip node of a reel (0 left, 1 centre, 2 right), or null before the strips exist.
+  pv::Sprite* ReelNode(int reel) const;
+  // The tile sprites of a reel's strip.
+  pv::Sprite* const* ReelTiles(int reel) const;
+  // The picture holder of a suit's number tile 1..9 (0 circles, 1 characters, any other bamboos).
+  pv::SpriteBatchNode* NumberTileBatch(int suit, int index) const;
+  // Re-skins one strip's number tiles; the twins below call it.
+  void ReskinStrip(int reel, int suit);
+  // Puts a strip at an offset at once.
+  void PlaceStrip(int reel, int ofst);
+
   // =============================================================================================
   // reel_run.cpp: reel motion and landing
   // =============================================================================================
@@ -275,6 +306,14 @@ class VeskoPlay : public pv::Layer,
   // End of the left and right reels.
   void REEL_LFT_END();
   void REEL_RIG_END();
+
+  // Moves a reel's strip by one cell in t seconds (the jump from 16 to 0 first), then runs `then`.
+  // The slide of a stop-hit moves the centre strip with it too.
+  void MoveStripOneCell(int reel, float t, std::function<void()> then);
+  // The control of a reel: re-skin at halfway, landing jump, next cell or the end.
+  void ReelControl(int reel);
+  // Landing jump of a reel so that its remaining cells end with `topTile` in the top row.
+  void LandReel(int reel, int topTile);
 
   // =============================================================================================
   // stop_hit.cpp: stop-hit slide and centre-reel end
@@ -312,6 +351,8 @@ class VeskoPlay : public pv::Layer,
   void PAI_ZENTOUMEI_LFT();
   void PAI_ZENTOUMEI_CTR();
   void PAI_ZENTOUMEI_RIG();
+  // Sets one opacity on a strip's tiles: every tile, or those whose bit is set in the mask.
+  void SetStripOpacity(int reel, int opacity, uint32_t mask = ~0u);
 
   // =============================================================================================
   // hit_line_tiles.cpp: hit-line tiles
@@ -522,7 +563,9 @@ class VeskoPlay : public pv::Layer,
 
   using PlayRecords::CALC_TIME_STAMP;
   using PlayRecords::CALC_TIME_STAMP_REMAIN;
+  // Time of day of DIN_GAME_MODE's clock, "AM 09:00" style (the big graph's clock label).
   std::string CALC_TIME_STAMP();
+  // Time left to closing in the player's language (the big graph's time-left label).
   std::string CALC_TIME_STAMP_REMAIN();
 
   // =============================================================================================
@@ -539,7 +582,16 @@ class VeskoPlay : public pv::Layer,
   // =============================================================================================
 
   using PlayRecords::SYS_BONUS_COUNT_UP_SADAMA_NUM;
+  using PlayRecords::SYS_BONUS_SPIN_END;
   using PlayRecords::SYS_RENEW_SADAMA_NUM;
+  // Back to normal play after a bonus (BONUS_MAIN_END): spins since the bonus at 0, shown.
+  void SYS_BONUS_SPIN_END();
+  // A live label of the digit panel by tag, or null.
+  pv::Label* DigitLabel(int tag) const;
+  // Sets a live label's text and, for a colour entry of 0 or more, its colour; a missing label is skipped.
+  void ShowDigit(int tag, const std::string& text, int colour);
+  // Shows a ball count on the sign and number labels, coloured by its sign; both or neither.
+  void ShowSadama(int value);
   void SYS_RENEW_KAITEN_NUM(int mode);
   void SYS_RENEW_TTL_KAITEN_NUM(int mode);
   void SYS_INIT_KAITEN_NUM(int mode);
@@ -557,18 +609,36 @@ class VeskoPlay : public pv::Layer,
 
   using PlayRecords::RESTORE_GRAPH_DATA_MJ;
   using PlayRecords::SAVE_GRAPH_DATA_MJ;
+  // The history of DIN_GAME_MODE through the layer's store.
   void SAVE_GRAPH_DATA_MJ();
   void RESTORE_GRAPH_DATA_MJ();
+  // Builds the graph's nodes once, small in the top bar, and appends its two touch tags.
   void MAKE_SLUMP_GRAPH();
+  // Starts the enlarge (accepted only while small and still) or the shrink (only while big and still).
   void CHANGE_BIG_GRAPH();
   void CHANGE_SML_GRAPH();
+  // Ends of the two animations: redraw, then the graph may switch again.
   void CHANGE_BIG_GRAPH_COMP();
   void CHANGE_SML_GRAPH_COMP();
+  // Re-orders the graph among the layer's children; null is ignored.
   void CHANGE_GRAPH_Z_ORDER_BIG(pv::Sprite* sprite);
   void CHANGE_GRAPH_Z_ORDER_SML(pv::Sprite* sprite);
+  // The two switching sounds.
   void Play_BIG_GRAPH_Sound();
   void Play_SML_GRAPH_Sound();
+  // Repaints the inside of the graph for the current view (and the result sheet once settled).
   void DRAW_SLUMP_GRAPH();
+  // The result sheet on a fresh canvas, from the repaint's highest and lowest values.
+  void DRAW_SLUMP_GRAPH_RESULT_SHEET(pv::Node* canvas, int hi, int lo);
+
+  static constexpr int TAG_GRAPH_GLOW = 274000;
+  static constexpr int TAG_GRAPH_GREEN_LIGHT = 274001;
+  static constexpr int TAG_GRAPH_BLUE_LIGHT = 274002;
+  static constexpr int TAG_GRAPH = 274003;
+  static constexpr int TAG_GRAPH_SML_HIT = 274004;  // touch target of the small view
+  static constexpr int TAG_GRAPH_BIG_HIT = 274005;  // touch target of the big view
+  static constexpr int Z_GRAPH_SML = 210000;
+  static constexpr int Z_GRAPH_BIG = 280000;
 
   float GRAPH_BIG_SCALE = 0, GRAPH_SML_SCALE = 0;
   float GRAPH_BIG_POS_Y = 0, GRAPH_SML_POS_Y = 0;

@@ -52,6 +52,7 @@ void PlayRecords::SYS_RENEW_INIT_ALL_DATA(pv::KeyValueStore& store, int requeste
   BONUS_SPIN_OPEN_FLG = 0;
   BONUS_HIT_COUNTED_FLG = 0;
   FREEZE_NOW_FLG = 0;
+  GAME_END_RECORDED_FLG = 0;
   if (CHUDAN_FLG_MJ[m] == 0) {
     startNewGame(store, m);
   } else {
@@ -286,6 +287,12 @@ void PlayRecords::BONUS_CHUDAN_FLOW(pv::KeyValueStore& store) {
 
 bool PlayRecords::SAVE_GAME_END_MEMORY_DATA(pv::KeyValueStore& store) {
   const int m = mode();
+  // A game end reached twice (settle and spin end together) must not count the game twice.
+  if (GAME_END_RECORDED_FLG == 1) {
+    pv::Log("VeskoPlay::SAVE_GAME_END_MEMORY_DATA() already settled: records left as they are");
+    return false;
+  }
+  GAME_END_RECORDED_FLG = 1;
   return ModeRecords::SAVE_GAME_END_MEMORY_DATA(store, m, SYS_DATA_SADAMA_NUM[m], SYS_DATA_ATARI_NUM[m],
                                                 SYS_DATA_HORYU_REN_NUM_MAX[m]);
 }

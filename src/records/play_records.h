@@ -32,6 +32,7 @@ class PlayRecords : public GameCounters,
   int LAMP_NO_CNTDOWN_FLG = 0;    // 1 = the next spin start uses no lamp
   int NOW_KAITEN_FLG = 0;         // a spin is running
   int GAME_END_FLG_MJ = 0;
+  int GAME_END_RECORDED_FLG = 0;  // this game's settlement has run; a second one is refused
 
   // Bonus and freeze state.
   int BONUS_NOW_FLG = 0;                   // from a hit's stop until its payout is credited
@@ -89,7 +90,8 @@ class PlayRecords : public GameCounters,
   // The game has ended: records, ranking and the cleared resume flag, flushed. False when the
   // records were refused (error 8).
   bool SYS_GAME_END_DATA(pv::KeyValueStore& store);
-  // The settlement of the current game's records.
+  // The settlement of the current game's records, once per game: false when refused (error 8 or
+  // already settled).
   bool SAVE_GAME_END_MEMORY_DATA(pv::KeyValueStore& store);
 
  private:

@@ -1,4 +1,5 @@
-// The game store's operations as the layer calls them: the layer's store and mode.
+// The game store's operations as the layer calls them: the layer's store and mode. Every batch of
+// writes ends in a flush inside the store's own operations.
 #include "play/vesko_play.h"
 
 #include "platform/log.h"
@@ -10,7 +11,13 @@ void VeskoPlay::RESTORE_SYSTEM_DATA_MJ() { PlayRecords::RESTORE_SYSTEM_DATA_MJ(s
 
 void VeskoPlay::INIT_SYSTEM_DATA_MJ() { PlayRecords::INIT_SYSTEM_DATA_MJ(store()); }
 
-void VeskoPlay::SYS_RENEW_INIT_ALL_DATA(int mode) { PlayRecords::SYS_RENEW_INIT_ALL_DATA(store(), mode); }
+void VeskoPlay::SYS_RENEW_INIT_ALL_DATA(int mode) {
+  PlayRecords::SYS_RENEW_INIT_ALL_DATA(store(), mode);
+  // A new game's reels also stop on the opening layout until the first spin has been judged.
+  if (CHUDAN_FLG_MJ[ModeSlot(DIN_GAME_MODE)] == 0) INIT_DEME_DAISANGEN();
+  pv::Log("VeskoPlay::SYS_RENEW_INIT_ALL_DATA(%d) %s lamps=%d", DIN_GAME_MODE,
+          CHUDAN_FLG_MJ[ModeSlot(DIN_GAME_MODE)] ? "resumed" : "new game", DIN_LAMP_PIKA_NUM_MJ);
+}
 
 void VeskoPlay::INIT_START_GAME_DATA() { PlayRecords::INIT_START_GAME_DATA(store(), ModeSlot(DIN_GAME_MODE)); }
 

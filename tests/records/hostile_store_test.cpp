@@ -11,6 +11,7 @@
 #include "records/digit_panel_text.h"
 #include "records/play_records.h"
 #include "records/system_error.h"
+#include "records/play_stage_fixture.h"
 
 namespace {
 
@@ -94,6 +95,63 @@ TEST_P(HostileStoreTest, EveryModeStartsPlaysSavesAndSettles) {
     EXPECT_LT(again.VC_100.size(), 100u);
   }
 }
+
+// The same store under a whole play layer: start, a stretch of play with the panel refreshed, the
+// freeze's hiding, the three ways of saving, and another start on what was saved.
+class HostilePlayLayerTest : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostilePlayLayerTest, EveryModeStartsOnTheLayerAndSavesCleanly) {
+  PlayStage stage;
+  const Hostile h = GetParam();
+  for (int mode = 0; mode < 6; ++mode) {
+    SCOPED_TRACE(mode);
+    stage.useStore(std::make_shared<pv::MemoryStore>());
+    FillEveryKey(*stage.store, mode, h.asDouble, h.i, h.d);
+    VeskoPlay* p = stage.startPlay(mode);
+    ASSERT_TRUE(p);
+    const int m = p->DIN_GAME_MODE;
+    EXPECT_EQ(m, mode);
+    stage.frames(60);
+    for (int i = 0; i < 120; ++i) p->SYS_RENEW_SADAMA_NUM(m);
+    for (int i = 0; i < 6; ++i) {
+      p->SYS_RENEW_KAITEN_NUM(m);
+      p->SYS_RENEW_TTL_KAITEN_NUM(m);
+      p->SYS_RENEW_KAITEN_RITSU(m);
+    }
+    p->SYS_BONUS_SPIN_START();
+    p->SYS_RENEW_ATARI_NUM(m);
+    p->SYS_UPDATE_HORYU_REN(m);
+    p->SYS_BONUS_PAYOUT_START();
+    for (int i = 0; i < 10; ++i) p->SYS_BONUS_COUNT_UP_SADAMA_NUM(m);
+    p->SYS_INIT_DISP_ALL(m);
+    p->FREEZE_ALL_TOUMEI();
+    p->FREEZE_ALL_FUTOUMEI();
+    EXPECT_FALSE(p->CALC_TIME_STAMP().empty());
+    EXPECT_FALSE(p->CALC_TIME_STAMP_REMAIN().empty());
+    // The number stays within the ghost's six digits plus the counter's own growth.
+    EXPECT_LE(PlayStage::Text(p, 54527).size(), 7u);
+    p->VPLAY_BG_JOB();
+    p->ZUKAN_FUNC_OPEN_FLG = 1;
+    p->PUSHSCENE_ZUKAN();
+
+    VeskoPlay* again = stage.startPlay(mode);
+    ASSERT_TRUE(again);
+    EXPECT_GE(again->DIN_LAMP_PIKA_NUM_MJ, 0);
+    EXPECT_LE(again->DIN_LAMP_PIKA_NUM_MJ, 4);
+    stage.frames(60);
+    again->POPSCENE_MJ();
+    stage.frames(90);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HostilePlayLayerTest,
+                         ::testing::Values(Hostile{"zero", false, 0, 0}, Hostile{"minus_one", false, -1, 0},
+                                           Hostile{"int_min", false, INT_MIN, 0},
+                                           Hostile{"int_max", false, INT_MAX, 0},
+                                           Hostile{"huge", false, 1000000000, 0},
+                                           Hostile{"nan", true, 0, NAN}, Hostile{"inf", true, 0, -INFINITY},
+                                           Hostile{"huge_double", true, 0, 1e300}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Values, HostileStoreTest,
                          ::testing::Values(Hostile{"zero", false, 0, 0}, Hostile{"minus_one", false, -1, 0},

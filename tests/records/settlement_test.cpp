@@ -124,10 +124,20 @@ TEST(PlayRecords, GameEndSettlesOnceAndClearsTheResumeFlag) {
   EXPECT_EQ(store.getIntegerForKey("SYS_P_DATA_MAX_SADAMA_0", 0), 2500);
   EXPECT_EQ(store.getIntegerForKey("SYS_P_DATA_MAX_ATARI_0", 0), 3);
   EXPECT_EQ(store.getIntegerForKey("SYS_P_DATA_MAX_HORYU_0", 0), 2);
+  // Reaching the game end again (the settle button after the last spin) counts nothing more.
+  EXPECT_FALSE(a.SYS_GAME_END_DATA(store));
+  EXPECT_EQ(store.getIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_0", 0), 1);
+  EXPECT_EQ(store.getDoubleForKey("SYS_P_DATA_RUIKEI_SADAMA_0", 0), 2500.0);
+  EXPECT_FALSE(store.has("SYS_P_DATA_SADAMA_BEST_0_1"));
   PlayRecords b;
   b.SYS_RENEW_INIT_ALL_DATA(store, 0);
   EXPECT_EQ(b.CHUDAN_FLG_MJ[0], 0);
   EXPECT_EQ(b.SYS_P_DATA_TOTAL_PLAY_NUM[0], 1);
+  // The next game is settled in its turn.
+  b.SYS_DATA_SADAMA_NUM[0] = -40;
+  EXPECT_TRUE(b.SYS_GAME_END_DATA(store));
+  EXPECT_EQ(store.getIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_0", 0), 2);
+  EXPECT_EQ(store.getIntegerForKey("SYS_P_DATA_SADAMA_BEST_0_1", 0), -40);
 }
 
 }  // namespace

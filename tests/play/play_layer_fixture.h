@@ -1,0 +1,61 @@
+#pragma once
+// A play layer on a running scene with its board built, stepped frame by frame on the virtual clock
+// at the game's 45 frames a second. Only the board's builders run: no timers start spins by themselves.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../support/log_capture.h"
+#include "platform/director.h"
+#include "platform/files.h"
+#include "platform/scene.h"
+#include "platform/store.h"
+#include "play/vesko_play.h"
+
+class PlayLayerFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 45.0f;
+
+  void SetUp() override {
+    pv::Director::getInstance()->reset();
+    pv::FileUtils::getInstance().setAssetRoot(std::string(PLIMVORA_BINARY_DIR) + "/assets/");
+    pv::KeyValueStore::setInstance(std::make_shared<pv::MemoryStore>());
+  }
+
+  void TearDown() override {
+    pv::Director::getInstance()->reset();
+    pv::KeyValueStore::setInstance(nullptr);
+  }
+
+  // Builds the board of a mode on a window of w x h and shows the new-game middle row.
+  VeskoPlay* MakeBoard(float w, float h, int mode = 0, int fullAuto = 0) {
+    pv::Director* d = pv::Director::getInstance();
+    d->setWinSize(pv::Size(w, h));
+    d->setAnimationInterval(kFrame);
+    pv::Scene* scene = pv::Scene::create();
+    layer_ = VeskoPlay::create();
+    scene->addChild(layer_);
+    d->runWithScene(scene);
+    d->mainLoop(0);
+    layer_->DIN_GAME_MODE = mode;
+    layer_->WIN_SIZE = d->getVisibleSize();
+    layer_->FULL_AUTO_HANDLE_ON[mode] = fullAuto;
+    layer_->CONTENT_DATA = std::make_unique<Vesko_Data>();
+    layer_->INIT_MJ_PARAMETER();
+    layer_->MakeBannerBG();
+    layer_->MakeBack_Ground_MJ();
+    layer_->SET_DEME(14, 15, 16);
+    return layer_;
+  }
+
+  // Runs frames of the game's length.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) pv::Director::getInstance()->mainLoop(kFrame);
+  }
+
+  double Now() const { return pv::Director::getInstance()->getTotalTime(); }
+
+  LogCapture log_;
+  VeskoPlay* layer_ = nullptr;
+};
