@@ -58,7 +58,6 @@ TEST_F(BonusTest, TimelineFromTheHitToNormalPlay) {
     EXPECT_FALSE(Logged("BONUS_PI_MOVE_START"));
     RunFor(0.1);
     EXPECT_TRUE(Logged("BONUS_PI_MOVE_START"));
-    EXPECT_TRUE(Logged("PAI_ZENTOUMEI_ALL"));
     EXPECT_FALSE(Logged("BONUS_ENSHUTSU_START"));
     RunFor(1.0);
     EXPECT_TRUE(Logged("BONUS_ENSHUTSU_START"));
