@@ -35,9 +35,11 @@ class EventCustom;
 class KeyValueStore;
 class Label;
 class Node;
+class Ref;
 class Scene;
 class Sprite;
 class SpriteBatchNode;
+class Texture2D;
 class Touch;
 }  // namespace pv
 
@@ -376,6 +378,17 @@ class VeskoPlay : public pv::Layer,
   pv::Node* ATARI_PI_GIRA_Sp[3] = {};
   float ATARI_PI_X[3] = {}, ATARI_PI_Y[3] = {};
 
+  // Tags (and z-orders) of the hit-line sprites on the layer; tile i adds i.
+  static constexpr int kHitLineTileTag = 51500;
+  static constexpr int kHitLineGiraTileTag = 353000;
+  static constexpr int kHitLineGiraAnimalTag = 352500;
+  // The picture holder of a hit tile (1..9 of the suit, 10..16 the honours), plain or glittering.
+  pv::SpriteBatchNode* HitTileBatch(int tile, int suit, bool glitter) const;
+  // Fills ATARI_PI_X/Y with the cells of a line; false for a line outside 0..4.
+  bool SetHitLinePositions(int line);
+  // Moves the three plain tiles to the top row, when all three exist.
+  void MoveHitLineTilesToTop(float duration, const char* caller);
+
   // =============================================================================================
   // handle.cpp: the handle, full auto, over-watch rings, glitter
   // =============================================================================================
@@ -504,6 +517,10 @@ class VeskoPlay : public pv::Layer,
   pv::Sprite* NEO_WIDE_LAMP_SP = nullptr;
   pv::Sprite* NEO_SIX_LAMP_SP[7] = {};
 
+  // Action tags of the repeating blinks and chases: the wide lamp's, and each of the seven's.
+  static constexpr int kWideLampActionTag = 7771;
+  static constexpr int kSixLampActionTag = 7772;
+
   // =============================================================================================
   // payout_pacing.cpp: payout pacing
   // =============================================================================================
@@ -516,6 +533,7 @@ class VeskoPlay : public pv::Layer,
   float BONUS_TAMA_INTERVAL = 0;    // seconds between payout balls
   int DIN_ROUND_NO = 0;             // bonus round to start next
   pv::Sprite* DOLL_BOX_FR_Sp = nullptr;  // front of the doll box; carries the payout delays
+  int PAYOUT_CHAIN_NO = 0;          // the payout whose clock is live; older delays lapse
 
   // =============================================================================================
   // records/play_store.cpp: stored state glue, game start and resume on the layer
@@ -679,6 +697,14 @@ class VeskoPlay : public pv::Layer,
   void PlaySHAKINNSound();
   // Impact of the hit flash: 0 impact, 1 and 2 metal, 3 the white flicker's, other metal 5.
   void PlayKYUINSoundNo(int n);
+  // Capsule, prize, mode-unlock and review-window effects.
+  void PlayCatchCapsuleSound();
+  void PlayJumpCapsuleSound();
+  void PlayCAPSULESound();
+  void PlayANIMAL_INSound();
+  void PlayOPENMODESound();
+  void PlayOnegaiSound();
+  void PlayArigatouSound();
   int NOW_ON_BONUS_FLG = 0;  // the bonus music plays
 
   // reach_lamps.cpp (rows 0 top, 1 middle, 2 bottom)
@@ -891,15 +917,6 @@ class VeskoPlay : public pv::Layer,
   pv::Sprite* YAMI_LFT_Sp = nullptr;
   pv::Sprite* YAMI_RIG_Sp = nullptr;
 
-  // Payout operations the bonus and the freeze call; the payout (prizes/) defines them, and
-  // payout_placeholders.cpp only stands in until it does.
-  void DSP_DOLL_BAKO_ANIMATION();
-  void DEL_DOLL_BAKO_ANIMATION();
-  void DEL_DOLL_BAKO_ANIMATION_FAST();
-  void RAZOV_TAMA_DELETE();
-  void DEL_CHIPMUNK_HANDLE();
-  void ADD_CHIPMUNK_HANDLE();
-
   // =============================================================================================
   // prizes/: payout, capsules, coffee can, game end, windows, leaving, background jobs
   // =============================================================================================
@@ -907,40 +924,152 @@ class VeskoPlay : public pv::Layer,
   // touch_switch.cpp
   void EnableDisplay();
   void DisableDisplay();
-  // The two-line message ticker.
+  // The two-line and the one-line message ticker.
   void DSP_TERMINAL_MESSAGE_W(float delayIn, float stay, float y, const std::string& line1,
                               const std::string& line2);
+  void DSP_TERMINAL_MESSAGE_S(float delayIn, float stay, float y, const std::string& line);
 
-  // payout.cpp
+  // payout.cpp: the doll box on the physics field and the payout loop
   using PlayRecords::BONUS_CHUDAN_FLOW;
+  // Builds the doll box (back, front with three static walls) and the round obstacle, parked.
   void ChipMunk_MakeDollBox();
+  // Adds or removes the invisible round obstacle above the box.
+  void ADD_CHIPMUNK_HANDLE();
+  void DEL_CHIPMUNK_HANDLE();
+  // The box slides in at a payout start; sinks out at the bonus end (then turns green again).
+  void DSP_DOLL_BAKO_ANIMATION();
+  void DEL_DOLL_BAKO_ANIMATION();
+  void DEL_DOLL_BAKO_ANIMATION_AFTER();
+  // The box leaves at once during the freeze, with the lightning and the steel ball.
+  void DEL_DOLL_BAKO_ANIMATION_FAST();
+  // Starts a payout: counter, interval, round table, round 1, first step.
   void ChipMunk_TamaControll();
+  // One payout step: round events, one ball, re-arm; after the last ball, the credit.
   void RAZOV_TAMA_A_CTRL();
+  // Removes every payout ball and both capsules.
+  void RAZOV_TAMA_DELETE();
   // Credits a running bonus before a save that settles it.
   void BONUS_CHUDAN_FLOW();
   void DEL_YAMI_LFT_RIG();
+  // Seconds between payout steps in a mode.
+  static float PayoutInterval(int mode);
+  // Ball index at which each of the 16 rounds of a payout of n balls starts.
+  static void FillRoundStarts(int n, int out[16]);
 
-  // capsules.cpp
+  static constexpr int kDollBoxBackTag = 261000;
+  static constexpr int kDollBoxFloorTag = 261001;
+  static constexpr int kDollBoxLeftWallTag = 261002;
+  static constexpr int kDollBoxRightWallTag = 261003;
+  static constexpr int kDollBoxHandleTag = 261050;
+  static constexpr int kPayoutBallTag = 261100;  // + ball index
+  static constexpr int kDollBoxFrontTag = 270000;
+  static constexpr int kDollBoxMoveAction = 261007;
+  static constexpr int kPayoutBallCategory = 3;
+  float DOLL_BOX_IN_X = 0, DOLL_BOX_IN_Y = 0;      // shown
+  float DOLL_BOX_PARK_Y = 0, DOLL_BOX_PARK_X = 0;  // waiting off screen, right
+  float DOLL_BOX_GONE_Y = 0, DOLL_BOX_GONE_X = 0;  // sunk below the screen
+  int ROUND_START_TAMA_NO[16] = {};                // first ball of rounds 1 to 16
+  float TAMA_BASE_W = 0;                           // a payout ball's width on screen
+  float TAMA_BASE_SIZE = 130;                      // the ball picture's width
+  float TAMA_SCALE = 0;                            // TAMA_BASE_W / TAMA_BASE_SIZE
+
+  // capsules.cpp: gacha capsules and their prizes
+  // Round 7: the capsule kind of this mode, dropped, or none.
   void SELECT_DROP_GACHA_CAPSULE();
+  // The kind that round 7 drops: 1 animal, 2 tile, 0 none.
+  int GACHA_CAPSULE_KIND_TO_DROP();
+  // A falling capsule of a kind (1 animal, 2 tile), a touch target.
   void MAKE_DROP_GACHA_CAPSULE(int kind);
+  // Opens a touched capsule: halves, prize drawn and shown, flown to the top bar.
   void OPEN_GACHA_CAPSULE(int kind);
   void DELETE_GACHA_CAPSULE_ENEMY(int kind);
   int GET_GACHA_ANIMAL_NO();
   int GET_GACHA_MAJAN_PI_NO();
   void SEND_PI_COLLECTION_MSG();
+  // The two lines of the collection message; false when nothing is to be shown.
+  bool PI_COLLECTION_MSG_LINES(std::string& line1, std::string& line2, bool& unlock);
+  // The prize's flash (an animal also opens the collection).
   void EFFECT_CAPSULE_ANIMAL();
+  void EFFECT_CAPSULE_MAJAN_PI();
+  // Removal steps of an opening.
+  void DELETE_TOP_BTM_CAPSULE_1();
+  void DELETE_TOP_BTM_CAPSULE_2();
+  void DELETE_CAPSULE_ANIMAL();
+  void DELETE_CAPSULE_MAJAN_PI();
   static constexpr int kCapsuleAnimalTag = 262000;
   static constexpr int kCapsuleTileTag = 262001;
+  float GACHA_CAPSULE_SIZE = 0;        // capsule size on screen
+  float GACHA_CAPSULE_SCALE = 0;       // the closed capsule's scale
+  int GACHA_CAPSULE_COLOR_ANIMAL = 0;  // colour of the last animal capsule
+  int GACHA_CAPSULE_COLOR_PI = 0;      // colour of the last tile capsule
 
-  // coffee_can.cpp
+  // coffee_can.cpp: the coffee can of a long dry spell
   void MakeCoffreeBtn();
   void DSPCoffreeBtn();
   void PUSH_COFFEEBtn();
+  void HIDECoffreeBtn();
+  void Play_COFFEE_OPEN_Sound();
+  void Play_COFFEE_KARAN_Sound(float dt);
+  static constexpr int kCoffeeCanTag = 160240;
+  int COFFEE_DSP_FLG = 0;                  // shown or sliding in
+  int COFFEE_OPEN_FLG = 0;                 // opened by a first tap
+  float COFFEE_POS_X = 0, COFFEE_POS_Y = 0;  // shown position
+  pv::Sprite* TEACUP_BTN_OFF_Sp = nullptr;   // the can
 
-  // game_end.cpp
+  // game_end.cpp: game end, result screen and its buttons
   void GAME_END_ENTAME_MODE();
   void DSP_GAME_RESULT();
   void MakeGameEndBtn();
+  // A glowing particle ring on a sprite: colour kind 0 blue, 1 green, 2 yellow, 3 magenta, else red.
+  void Effect_FIRE_BALL_MJ_COL(float x, float y, float size, int z, int kind, pv::Node* sprite);
+  // The result buttons' handlers; the sender is the push button.
+  void CAMERA_BTN_TOUCH_UP(pv::Ref* sender);
+  void CAMERA_BTN_TOUCHI_DOWN(pv::Ref* sender);
+  void CAMERA_BTN_DRAG_OUT(pv::Ref* sender);
+  void CAMERA_BTN_DRAG_IN(pv::Ref* sender);
+  void HEART_BTN_TOUCH_UP(pv::Ref* sender);
+  void HEART_BTN_TOUCHI_DOWN(pv::Ref* sender);
+  void HEART_BTN_DRAG_OUT(pv::Ref* sender);
+  void HEART_BTN_DRAG_IN(pv::Ref* sender);
+  void HOME_BTN_TOUCH_UP(pv::Ref* sender);
+  void HOME_BTN_TOUCHI_DOWN(pv::Ref* sender);
+  void HOME_BTN_DRAG_OUT(pv::Ref* sender);
+  void HOME_BTN_DRAG_IN(pv::Ref* sender);
+  static constexpr int kResultDimmerTag = 272000;
+  static constexpr int kResultLogoTag = 272001;
+  static constexpr int kResultSlotTag = 280100;  // + slot
+  int GEND_ALREADY_PUSH_FLG = 0;         // the home button has been taken
+  pv::Texture2D* EFF_TEXTURE = nullptr;  // the particle rings' picture
+
+  // share.cpp: share text and screen capture
+  void Push_TWITTER_RAZOV();
+  void Push_TWITTER_RAZOV_CHIEN(float delay);
+  std::string GetTwitterTxt();
+  // The store pages the share text links to.
+  static constexpr const char* kShareLinkAndroid = "https://play.google.com/store/apps/details?id=com.plimvora.pachinko";
+  static constexpr const char* kShareLinkIphone = "https://apps.apple.com/app/id6450000000";
+  static constexpr const char* kShareFileName = "screenshot.png";
+
+  // review_window.cpp: the review request window of the result screen
+  void DSP_HEART_WINDOW();
+  void DEL_HEART_WINDOW();
+  void DEL_HEART_WINDOW_NO_ANIM();
+  void DEL_HEART_BG();
+  void DEL_HEART_POP();
+  // The window buttons' handlers; the sender is the push button.
+  void REVIEW_NO_BTN_TOUCH_UP(pv::Ref* sender);
+  void REVIEW_NO_BTN_TOUCH_DOWN(pv::Ref* sender);
+  void REVIEW_NO_BTN_DRAG_OUT(pv::Ref* sender);
+  void REVIEW_NO_BTN_DRAG_IN(pv::Ref* sender);
+  void REVIEW_YES_BTN_TOUCH_UP(pv::Ref* sender);
+  void REVIEW_YES_BTN_TOUCH_DOWN(pv::Ref* sender);
+  void REVIEW_YES_BTN_DRAG_OUT(pv::Ref* sender);
+  void REVIEW_YES_BTN_DRAG_IN(pv::Ref* sender);
+  // Opens this app's store page.
+  void GO_APP_URL_JUMP();
+  static constexpr int kHeartDimmerTag = 290002;
+  static constexpr int kHeartPanelTag = 290003;
+  static constexpr const char* kReviewUrl = "market://details?id=com.plimvora.pachinko";
 
   // exit_menu.cpp
   void DSP_EXIT_WINDOW();

@@ -247,7 +247,7 @@ void VeskoPlay::MAKE_YAMI_DROP_ANIMATION() {
 }
 
 void VeskoPlay::HANDLE_IN_TOUCH_STAND_BY() {
-  // The halves are the payout's to remove; any still here have flown out of sight already.
+  // DEL_YAMI_LFT_RIG has run before: halves still here have flown out of sight and go now.
   for (int tag : {kYamiLftTag, kYamiRigTag})
     if (pv::Node* n = getChildByTag(tag)) removeChild(n);
   YAMI_LFT_Sp = nullptr;
@@ -255,6 +255,8 @@ void VeskoPlay::HANDLE_IN_TOUCH_STAND_BY() {
   HANDLE_IN_TOUCH_STAND_BY_FLG = 1;
   PlayKYUINSoundNo(0);
   KYUIN_White();
+  // The counters, graph and lamps come back with the light (showing them twice does no harm).
+  FREEZE_ALL_FUTOUMEI();
 }
 
 void VeskoPlay::MOVE_FREEZE_PI_HANDLE_IN() {

@@ -71,7 +71,7 @@ void VeskoPlay::LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK_ZIGZAG() {
 }
 
 void VeskoPlay::LAMP_DANCE_HEIKOU(float move, float stay) {
-  pv::Log("VeskoPlay::LAMP_DANCE_HEIKOU(%.2f, %.2f)", move, stay);
+  pv::Log("VeskoPlay::LAMP_DANCE_HEIKOU(%.1f, %.1f)", move, stay);
   LAMP_CHIKA_CHIKA2();
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < 3; ++row) {
@@ -93,7 +93,7 @@ void VeskoPlay::LAMP_DANCE_HEIKOU(float move, float stay) {
 }
 
 void VeskoPlay::LAMP_DANCE_ZIGZAG(float move, float stay) {
-  pv::Log("VeskoPlay::LAMP_DANCE_ZIGZAG(%.2f, %.2f)", move, stay);
+  pv::Log("VeskoPlay::LAMP_DANCE_ZIGZAG(%.1f, %.1f)", move, stay);
   LAMP_CHIKA_CHIKA2();
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < 3; ++row) {
@@ -125,7 +125,7 @@ void VeskoPlay::LAMP_DANCE_ZIGZAG(float move, float stay) {
 }
 
 void VeskoPlay::LAMP_DANCE_WAVE1_MAIN(float step, float move, int kind, int pattern) {
-  pv::Log("VeskoPlay::LAMP_DANCE_WAVE1_MAIN(%.2f, %.2f, %d, %d)", step, move, kind, pattern);
+  pv::Log("VeskoPlay::LAMP_DANCE_WAVE1_MAIN(%.1f, %.1f, %d, %d)", step, move, kind, pattern);
   LAMP_DANCE_WAVE_TIME = move;
   LAMP_DANCE_REPLACE_LAMP_IMG(pattern);
   LAMP_CHIKA_CHIKA2();

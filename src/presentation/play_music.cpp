@@ -174,3 +174,21 @@ void VeskoPlay::BONUS_END_BGM_START() {
   pv::MusicPlayer::getInstance().setBackgroundMusicVolume(BGM_VOLUME);
   pv::MusicPlayer::getInstance().playBackgroundMusic(kBonusEndMusic, false);
 }
+
+// Effects at the effect volume: silent once the scene is being left or with sounds off.
+static void PlayEffect(const VeskoPlay& p, const char* name, const char* what) {
+  pv::Log("VeskoPlay::%s()", what);
+  if (p.ALREADY_POP_FLG == 1) {
+    pv::Log("VeskoPlay::%s() the scene is being left", what);
+    return;
+  }
+  if (p.sound_on_flg == 1) AudioManager::getInstance()->playSe(name, false, p.SE_VOLUME);
+}
+
+void VeskoPlay::PlayCatchCapsuleSound() { PlayEffect(*this, "Motion-Swish02-1", "PlayCatchCapsuleSound"); }
+void VeskoPlay::PlayJumpCapsuleSound() { PlayEffect(*this, "Motion-Pop26-1", "PlayJumpCapsuleSound"); }
+void VeskoPlay::PlayCAPSULESound() { PlayEffect(*this, "nc79063", "PlayCAPSULESound"); }
+void VeskoPlay::PlayANIMAL_INSound() { PlayEffect(*this, "decision20", "PlayANIMAL_INSound"); }
+void VeskoPlay::PlayOPENMODESound() { PlayEffect(*this, "Shortbridge02-2", "PlayOPENMODESound"); }
+void VeskoPlay::PlayOnegaiSound() { PlayEffect(*this, "onegaishimasu_01", "PlayOnegaiSound"); }
+void VeskoPlay::PlayArigatouSound() { PlayEffect(*this, "arigatougozaimasu_06", "PlayArigatouSound"); }

@@ -148,6 +148,7 @@ void VeskoPlay::MAKE_AB_DATA_ALL() {
 }
 
 void VeskoPlay::BONUS_ROUND_X_ANIMATION_START(int round) {
+  pv::Log("VeskoPlay::BONUS_ROUND_X_ANIMATION_START(%d)", round);
   if (!AB_A_BG_SP || !AB_B_BG_SP || !AB_A_PLATE_SP || !AB_B_PLATE_SP || !AB_A_WOMAN_SP || !AB_B_WOMAN_SP ||
       !AB_A_TXT_SP || !AB_B_TXT_SP) {
     pv::Log("VeskoPlay::BONUS_ROUND_X_ANIMATION_START ROUND_ID=[%d] エラーリターン", round);

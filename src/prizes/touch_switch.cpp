@@ -12,3 +12,7 @@ void VeskoPlay::DSP_TERMINAL_MESSAGE_W(float delayIn, float stay, float y, const
   pv::Log("VeskoPlay::DSP_TERMINAL_MESSAGE_W(%.1f, %.1f, %.0f) %s / %s", delayIn, stay, y, line1.c_str(),
           line2.c_str());
 }
+
+void VeskoPlay::DSP_TERMINAL_MESSAGE_S(float delayIn, float stay, float y, const std::string& line) {
+  pv::Log("VeskoPlay::DSP_TERMINAL_MESSAGE_S(%.1f, %.1f, %.0f) %s", delayIn, stay, y, line.c_str());
+}

@@ -21,26 +21,18 @@ class BonusTest : public PresentationFixture {
     play_->KYUIN_PEKA();
     play_->BONUS_MAIN_START();
   }
-  // A seed whose course draw (after the flash's) gives the course.
-  static uint64_t SeedForCourse(int course) {
-    for (uint64_t seed = 1;; ++seed) {
-      pv::SeedRandom(seed);
-      pv::Random32();
-      if (static_cast<int>(pv::Random32() & 1u) + 1 == course) return seed;
-    }
-  }
   bool Logged(const std::string& text) const { return LineWith(text) >= 0; }
 };
 
 TEST_F(BonusTest, TimelineFromTheHitToNormalPlay) {
-  for (int course : {1, 2}) {
-    SCOPED_TRACE(course);
-    const float x = course == 1 ? 5 : 8;
-    const char* fanfare = course == 1 ? "8bit-ME_Victory01.ogg" : "8bit-ME_Victory02.ogg";
+  // Both courses, whichever seeds give them.
+  bool seen[3] = {false, false, false};
+  for (uint64_t seed = 1; seed < 40 && !(seen[1] && seen[2]); ++seed) {
+    SCOPED_TRACE(seed);
     const int hits = play_->SYS_DATA_ATARI_NUM[kMode];
     log_.Clear();
     audio_->clear();
-    pv::SeedRandom(SeedForCourse(course));
+    pv::SeedRandom(seed);
     Hit();
 
     RunFor(1.4);
@@ -48,10 +40,12 @@ TEST_F(BonusTest, TimelineFromTheHitToNormalPlay) {
     RunFor(0.2);
     EXPECT_EQ(play_->SYS_DATA_ATARI_NUM[kMode], hits + 1) << "the win call counts the hit";
     EXPECT_NE(play_->SPOT_WOMAN_SP, nullptr);
-    EXPECT_EQ(MusicStarted(fanfare), 0);
+    EXPECT_EQ(MusicStarted("8bit-ME_Victory0"), 0);
     RunFor(0.5);
-    EXPECT_EQ(MusicStarted(fanfare), 1);
-    EXPECT_EQ(MusicStarted(course == 1 ? "Victory02" : "Victory01"), 0);
+    const int course = MusicStarted("8bit-ME_Victory01.ogg") == 1 ? 1 : 2;
+    EXPECT_EQ(MusicStarted("8bit-ME_Victory0"), 1) << "one fanfare at 2 s";
+    seen[course] = true;
+    const float x = course == 1 ? 5 : 8;
 
     RunFor(x - 1 - 2.1 - 0.05);
     EXPECT_EQ(play_->SPOT_WOMAN_SP, nullptr) << "the win call has ended";
@@ -64,8 +58,9 @@ TEST_F(BonusTest, TimelineFromTheHitToNormalPlay) {
     EXPECT_TRUE(Logged("ChipMunk_TamaControll"));
     EXPECT_EQ(play_->NOW_ON_BONUS_FLG, 1);
     EXPECT_EQ(store_->getIntegerForKey("NOW_ON_BONUS_FLG", 0), 1);
-    EXPECT_NE(play_->AB_A_BG_SP, nullptr) << "the story panels are built";
-    EXPECT_EQ(play_->DIN_ROUND_NO, 1);
+    ASSERT_NE(play_->AB_A_BG_SP, nullptr) << "the story panels are built";
+    EXPECT_EQ(play_->AB_A_BG_SP->getOpacity(), 255) << "the payout shows round 1";
+    EXPECT_EQ(play_->DIN_ROUND_NO, 2);
 
     // The payout's last ball.
     play_->BONUS_MAIN_END_ENSHUTSU();
@@ -83,6 +78,7 @@ TEST_F(BonusTest, TimelineFromTheHitToNormalPlay) {
     EXPECT_TRUE(Logged("Tap here! You can see wide graph!"));
     play_->SYS_DATA_K_NUM[kMode] = 12;
   }
+  EXPECT_TRUE(seen[1] && seen[2]);
 }
 
 TEST_F(BonusTest, EndingShowsTheGraphHintOnlyToPlayersWhoNeverEnlargedIt) {

@@ -28,6 +28,9 @@ class PresentationFixture : public GameFixture {
     play_->BGM_VOLUME = 0.5f;
     play_->setting_lang_type = 2;
     play_->INIT_MJ_PARAMETER();
+    // A bonus's size; with the handle off and no doll box a payout waits at its first ball.
+    play_->BONUS_DEDAMA_DATA();
+    play_->HANDLE_STATE = 0;
     play_->CONTENT_DATA = std::make_unique<Vesko_Data>();
     play_->CONTENT_DATA->Init_Name_Array_SONG_ALL(0, 2);
     // A reel window of 480 with cells of 160.

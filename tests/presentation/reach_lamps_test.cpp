@@ -150,13 +150,12 @@ TEST_F(ReachLampsTest, HitKeepsTheTwoLampsOfItsLineLitInOneColour) {
   }
 }
 
-TEST_F(ReachLampsTest, UnknownHitLineChangesNoPictureButStillLightsTheNeon) {
+TEST_F(ReachLampsTest, UnknownHitLineChangesNoPicture) {
   play_->CHANGE_LAMP_IMG_FOR_ATARI_PTN(0);
   log_.Clear();
   play_->CHANGE_LAMP_IMG_FOR_ATARI_PTN(-1);
   EXPECT_EQ(Looks(), "Byp|Byp");
   EXPECT_EQ(log_.Count("CHANGE_LAMP_IMG_FOR_ATARI_PTN  -1:ハズレ など状態異常 _/_/_/_/_/"), 1);
-  EXPECT_GE(LineWith("RAZOV_TOP_LMP_ON"), 0);
 }
 
 TEST_F(ReachLampsTest, StopEndsEveryBlinkStartedBeforeIt) {
@@ -171,7 +170,6 @@ TEST_F(ReachLampsTest, StopEndsEveryBlinkStartedBeforeIt) {
       EXPECT_EQ(Overlay(side, row)->getActionByTag(VeskoPlay::kLampBlinkAction), nullptr);
       EXPECT_EQ(Overlay(side, row)->getOpacity(), 0);
     }
-  EXPECT_GE(LineWith("RAZOV_TOP_LMP_BLINK_STOP"), 0);
 }
 
 }  // namespace

@@ -201,6 +201,8 @@ void LookMetalButton(cairo_t* cr, const Item& it) {
   cairo_stroke(cr);
   std::string icon = it.Param("icon");
   Rgb ink = dark ? Rgb{1, 0.85, 0.35} : Rgb{0.1, 0.12, 0.25};
+  // A cut-out icon and label let a glow behind the button shine through them (for faces tinted dark).
+  if (it.IntParam("cutout") == 1) cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   const std::map<std::string, std::string> symbols = {
       {"rr", "◀◀"}, {"ff", "▶▶"}, {"loop", "↻"}, {"cd", "♪"},  {"exit", "✕"},   {"movie", "▶"},
       {"help", "?"}, {"heart", "♥"}, {"quorvane", "Q"}, {"setting", "⚙"}, {"share", "↗"}, {"zukan", "★"}};
@@ -235,6 +237,7 @@ void LookMetalButton(cairo_t* cr, const Item& it) {
   label.size = s * 0.12;
   label.color = ink;
   DrawText(cr, it.text, 2, c * 0.4, c * 1.28, c * 1.2, c * 0.3, label);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 void LookHoldLamp(cairo_t* cr, const Item& it) {

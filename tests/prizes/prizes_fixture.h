@@ -1,0 +1,64 @@
+#pragma once
+// A play scene started in a mode, with its two repeating timers stopped so that no spin starts on
+// its own, a scratch writable folder, and helpers that drive a bonus payout.
+#include <string>
+
+#include "platform/director.h"
+#include "platform/files.h"
+#include "platform/scratch_dir.h"
+#include "play/vesko_play.h"
+#include "support/game_fixture.h"
+
+class PrizesFixture : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    oldWritable_ = pv::FileUtils::getInstance().getWritablePath();
+    pv::FileUtils::getInstance().setWritablePath(scratch_.path());
+  }
+  void TearDown() override {
+    GameFixture::TearDown();
+    pv::FileUtils::getInstance().setWritablePath(oldWritable_);
+  }
+
+  VeskoPlay* Start(int mode) {
+    pv::Scene* scene = VeskoPlay::createScene();
+    pv::Director::getInstance()->runWithScene(scene);
+    auto* play = dynamic_cast<VeskoPlay*>(scene->getChildren()[1]);
+    play->setPlaymode(mode, 0);
+    play->unschedule("MainLogicRAZOV_MJ");
+    play->unschedule("LOOP_COUNTUP_LANP_IF_ON");
+    RunFor(0.1);
+    return play;
+  }
+
+  // A bonus of the mode's size whose payout has just started, with the handle held.
+  void StartPayout(VeskoPlay* play, int handle = 1) {
+    play->BONUS_DEDAMA_DATA();
+    play->BONUS_NOW_FLG = 1;
+    play->DIN_ROUND_NO = 1;
+    play->HANDLE_STATE = handle;
+    play->ChipMunk_TamaControll();
+  }
+
+  // Runs the rest of the payout step by step without the clock; the armed delays are dropped.
+  void PayOutAtOnce(VeskoPlay* play) {
+    for (int guard = 0; play->BONUS_NOW_FLG == 1 && guard < 1000; ++guard) play->RAZOV_TAMA_A_CTRL();
+    play->PAYOUT_CHAIN_NO += 1;
+  }
+
+  // Payout balls on the field.
+  static int BallsOnField(VeskoPlay* play) {
+    int n = 0;
+    for (pv::Node* c : play->getChildren()) {
+      const int tag = c->getTag();
+      if (tag >= VeskoPlay::kPayoutBallTag && tag < VeskoPlay::kPayoutBallTag + 1000) ++n;
+    }
+    return n;
+  }
+
+  ScratchDir scratch_;
+
+ private:
+  std::string oldWritable_;
+};

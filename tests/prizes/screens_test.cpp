@@ -1,0 +1,68 @@
+// Pictures of the payout field during a bonus and of the result screen, kept in the build folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/capture_screen.h"
+#include "platform/texture2d.h"
+#include "prizes_fixture.h"
+
+namespace {
+
+class ScreensTest : public PrizesFixture {
+ protected:
+  // Captures the next frame and keeps a copy under test-output; null when the capture failed.
+  pv::Texture2D* Capture(const std::string& keepAs) {
+    bool ok = false;
+    std::string path;
+    pv::utils::captureScreen(
+        [&](bool success, const std::string& p) {
+          ok = success;
+          path = p;
+        },
+        keepAs);
+    RunFor(0.05);
+    if (!ok) return nullptr;
+    const std::string keep = std::string(PLIMVORA_BINARY_DIR) + "/test-output/" + keepAs;
+    std::filesystem::create_directories(std::filesystem::path(keep).parent_path());
+    std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+    return pv::Texture2D::createWithFile(path);
+  }
+  // Share of pixels in a band of rows (from the bottom) that are light grey, as the silver balls are.
+  static double SilverShare(pv::Texture2D* t, int y0, int y1) {
+    int silver = 0, all = 0;
+    for (int y = y0; y < y1; y += 2)
+      for (int x = 0; x < t->getPixelsWide(); x += 2) {
+        const uint32_t p = t->pixelRGBA(x, t->getPixelsHigh() - 1 - y);
+        const int r = p >> 24, g = (p >> 16) & 0xFF, b = (p >> 8) & 0xFF;
+        if (r > 150 && std::abs(r - g) < 20 && std::abs(g - b) < 20) ++silver;
+        ++all;
+      }
+    return static_cast<double>(silver) / all;
+  }
+};
+
+TEST_F(ScreensTest, PayoutFieldDuringABonus) {
+  VeskoPlay* play = Start(1);
+  play->DSP_DOLL_BAKO_ANIMATION();
+  StartPayout(play);
+  RunFor(6.0);
+  pv::Texture2D* shot = Capture("payout_field.png");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->getPixelsWide(), 640);
+  // The balls pile up in the box at the bottom of the screen.
+  const int boxTop = static_cast<int>(play->DOLL_BOX_IN_Y + 115);
+  EXPECT_GT(SilverShare(shot, 0, boxTop), 0.05);
+}
+
+TEST_F(ScreensTest, ResultScreen) {
+  store_->setIntegerForKey("setting_lang_type", 2);
+  VeskoPlay* play = Start(0);
+  play->GAME_END_ENTAME_MODE();
+  RunFor(3.0);
+  pv::Texture2D* shot = Capture("result_screen.png");
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->getPixelsHigh(), 1136);
+}
+
+}  // namespace
