@@ -1,5 +1,6 @@
 #include "play/vesko_play.h"
 
+#include "common/message_ticker.h"
 #include "platform/log.h"
 
 void VeskoPlay::EnableDisplay() { TOUCHI_ENABLE_FLG = 1; }
@@ -8,9 +9,8 @@ void VeskoPlay::DisableDisplay() { TOUCHI_ENABLE_FLG = 0; }
 
 void VeskoPlay::DSP_TERMINAL_MESSAGE_W(float delayIn, float stay, float y, const std::string& line1,
                                        const std::string& line2) {
-  // The frame and its sliding texts come with the labels; the message reaches the log meanwhile.
-  pv::Log("VeskoPlay::DSP_TERMINAL_MESSAGE_W(%.1f, %.1f, %.0f) %s / %s", delayIn, stay, y, line1.c_str(),
-          line2.c_str());
+  pv::Log("VeskoPlay::DSP_TERMINAL_MESSAGE_W() ============== %s / %s", line1.c_str(), line2.c_str());
+  MessageTicker::showTwoLines(this, delayIn, stay, y, line1, line2);
 }
 
 void VeskoPlay::DSP_TERMINAL_MESSAGE_S(float delayIn, float stay, float y, const std::string& line) {

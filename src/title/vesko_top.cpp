@@ -1,10 +1,13 @@
 #include "title/vesko_top.h"
 
-#include "app/audio_manager.h"
-#include "app/enemy_sprite.h"
+#include <cstdio>
+
 #include "app/net_launcher.h"
 #include "common/play_mode.h"
+#include "common/popup_window.h"
+#include "common/push_button.h"
 #include "common/stored_keys.h"
+#include "platform/control_button.h"
 #include "platform/create_helper.h"
 #include "platform/director.h"
 #include "platform/event.h"
@@ -12,12 +15,11 @@
 #include "platform/event_listener_keyboard.h"
 #include "platform/event_listener_touch_one_by_one.h"
 #include "platform/log.h"
-#include "platform/music_player.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "platform/store.h"
-#include "platform/touch.h"
-#include "platform/transition_fade.h"
+#include "platform/texture2d.h"
+#include "platform/texture_cache.h"
 #include "play/vesko_play.h"
 
 namespace {
@@ -31,12 +33,6 @@ float VolumeOf(int level) {
     case 3: return 0.8f;
     default: return 1.0f;
   }
-}
-
-bool AllSet(const int* flags, int n) {
-  for (int i = 0; i < n; ++i)
-    if (flags[i] != 1) return false;
-  return true;
 }
 
 }  // namespace
@@ -55,10 +51,19 @@ Vesko_Top* Vesko_Top::create() {
 
 Vesko_Top::~Vesko_Top() {
   pv::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(VeskoPlay::kGameEndEvent);
+  if (EFF_TEXTURE) EFF_TEXTURE->release();
 }
 
 pv::KeyValueStore& Vesko_Top::store() {
   return USER_DEFAULT ? *USER_DEFAULT : *pv::KeyValueStore::getInstance();
+}
+
+pv::Size Vesko_Top::WinSize() const { return pv::Director::getInstance()->getVisibleSize(); }
+
+std::string Vesko_Top::LangPicture(const char* format) const {
+  char name[128];
+  std::snprintf(name, sizeof name, format, setting_lang_type);
+  return name;
 }
 
 bool Vesko_Top::init() {
@@ -78,6 +83,7 @@ bool Vesko_Top::init() {
   DisableDisplay();
   SET_EFF_TEXTURE();
   makeInitGuiRazov_MJ();
+  OPENING_READY_AniMation();
   OPENING_START_AniMation();
   initTouchSetting();
   PlayBGM_MJ_Sound();
@@ -92,7 +98,13 @@ bool Vesko_Top::init() {
   return true;
 }
 
-void Vesko_Top::SET_INIT_SETTING() { pv::Log("Vesko_Top::SET_INIT_SETTING()"); }
+void Vesko_Top::SET_INIT_SETTING() {
+  COL_BLUE = pv::Color3B(0, 0, 255);
+  COL_BLACK = pv::Color3B(0, 0, 0);
+  COL_WHITE = pv::Color3B(255, 255, 255);
+  COL_GREEN = pv::Color3B(0, 255, 0);
+  COL_MAGENTA = pv::Color3B(255, 0, 255);
+}
 
 void Vesko_Top::SET_AUDIO_SETTING() {
   pv::KeyValueStore& s = store();
@@ -139,101 +151,25 @@ void Vesko_Top::READ_SETTING_DATA() {
           setting_lang_type);
 }
 
-void Vesko_Top::READ_GAME_MODE_LOCK() {
-  pv::KeyValueStore& s = store();
-  CollectionFlags::READ_ALL_GACHA_FLG(s);
-  MODE_5_SHORT_LOCK = StoredKeys::readInt(s, StoreKey::MODE_5_SHORT_LOCK);
-  struct Unlock {
-    int* lock;
-    StoreKey key;
-    bool open;
-    const char* name;
-  };
-  const Unlock unlocks[] = {
-      {&MODE_1_PIN_LOCK, StoreKey::MODE_1_PIN_LOCK, AllSet(SYS_G_GACHA_PIN_OPEN_FLG, 9), "MODE_1_PIN_LOCK"},
-      {&MODE_2_MAN_LOCK, StoreKey::MODE_2_MAN_LOCK, AllSet(SYS_G_GACHA_MAN_OPEN_FLG, 9), "MODE_2_MAN_LOCK"},
-      {&MODE_3_SOU_LOCK, StoreKey::MODE_3_SOU_LOCK, AllSet(SYS_G_GACHA_SOU_OPEN_FLG, 9), "MODE_3_SOU_LOCK"},
-      {&MODE_4_JI_HAI_LOCK, StoreKey::MODE_4_JI_HAI_LOCK, AllSet(SYS_G_GACHA_JIHAI_OPEN_FLG, 7),
-       "MODE_4_JI_HAI_LOCK"},
-      {&MODE_5_SHORT_LOCK, StoreKey::MODE_5_SHORT_LOCK,
-       StoredKeys::readInt(s, StoreKey::SYS_P_DATA_TOTAL_PLAY_NUM, PLAY_MODE_ENTAME) > 0, "MODE_5_SHORT_LOCK"},
-  };
-  for (const Unlock& u : unlocks) {
-    if (*u.lock == 0 || !u.open) continue;
-    *u.lock = 0;
-    StoredKeys::writeInt(s, u.key, 0);
-    s.flush();
-    // The notice and the review request of a new unlock come with the title's windows.
-    pv::Log("Vesko_Top::READ_GAME_MODE_LOCK() %s opened", u.name);
-  }
-  pv::Log("Vesko_Top::READ_GAME_MODE_LOCK() locks %d %d %d %d %d", MODE_1_PIN_LOCK, MODE_2_MAN_LOCK,
-          MODE_3_SOU_LOCK, MODE_4_JI_HAI_LOCK, MODE_5_SHORT_LOCK);
-}
-
-void Vesko_Top::CHANGE_AHDL_IMG_FLG() {
-  SWITCH_ON_FULL_AUTO_FLG = SWITCH_ON_FULL_AUTO_FLG == 1 ? 0 : 1;
-  StoredKeys::writeInt(store(), StoreKey::SWITCH_ON_FULL_AUTO_FLG, SWITCH_ON_FULL_AUTO_FLG);
-  store().flush();
-}
-
-void Vesko_Top::CHANGE_VIB_IMG_FLG() {
-  vib_on_flg = vib_on_flg == 1 ? 0 : 1;
-  StoredKeys::writeInt(store(), StoreKey::vib_on_flg, vib_on_flg);
-  store().flush();
-}
-
-void Vesko_Top::CHG_MODE_RESULT_DATA(int mode) {
-  pv::KeyValueStore& s = store();
-  int m = ModeSlot(mode);
-  // The records window's texts come with the window; the values are read as it will show them.
-  pv::Log("Vesko_Top::CHG_MODE_RESULT_DATA(%d) played=%d max=%d atari=%d horyu=%d best0=%d", mode,
-          StoredKeys::readInt(s, StoreKey::SYS_P_DATA_TOTAL_PLAY_NUM, m),
-          StoredKeys::readInt(s, StoreKey::SYS_P_DATA_MAX_SADAMA, m),
-          StoredKeys::readInt(s, StoreKey::SYS_P_DATA_MAX_ATARI, m),
-          StoredKeys::readInt(s, StoreKey::SYS_P_DATA_MAX_HORYU, m),
-          StoredKeys::readInt(s, StoreKey::SYS_P_DATA_SADAMA_BEST, m, 0));
-}
-
-void Vesko_Top::DATA_CLOSE_BTN_TOUCH_UP() {
-  StoredKeys::writeInt(store(), StoreKey::DSP_PLAY_DATA_MODE, DSP_PLAY_DATA_MODE);
-  store().flush();
-}
-
-void Vesko_Top::DSP_DATA_WINDOW() {
-  DSP_PLAY_DATA_MODE = ModeSlot(StoredKeys::readInt(store(), StoreKey::DSP_PLAY_DATA_MODE));
-  if (!IsPlayMode(DSP_PLAY_DATA_MODE)) DSP_PLAY_DATA_MODE = 0;
-  CHG_MODE_RESULT_DATA(DSP_PLAY_DATA_MODE);
+int Vesko_Top::GET_ASPECT_4_3() {
+  WIN_SIZE = WinSize();
+  if (WIN_SIZE.width <= 0) return 0;
+  double ratio = static_cast<double>(WIN_SIZE.height) / static_cast<double>(WIN_SIZE.width);
+  if (ratio < 1.35) return 1;
+  if (ratio < 1.52) return 2;
+  return 0;
 }
 
 void Vesko_Top::EnableDisplay() { DISP_ENABLE_FLG = 1; }
 void Vesko_Top::DisableDisplay() { DISP_ENABLE_FLG = 0; }
 
-void Vesko_Top::SET_EFF_TEXTURE() { pv::Log("Vesko_Top::SET_EFF_TEXTURE() comes with the particles"); }
-
-void Vesko_Top::makeInitGuiRazov_MJ() {
-  WIN_SIZE = pv::Director::getInstance()->getVisibleSize();
-  float w = WIN_SIZE.width, h = WIN_SIZE.height;
-  if (pv::Sprite* back = pv::Sprite::create("MJ_BG_INAZUMA_FADE_BLUE_2.png")) {
-    back->setPosition(w / 2, h / 2);
-    back->setScale(w / 640, h / 1136);
-    addChild(back, 1, 1);
-  }
-  EnemySprite* start = EnemySprite::create("START_BTN.png");
-  if (start) {
-    float s = w / 640;
-    start->setScale(s);
-    start->setPosition(w / 2, h * 0.2f);
-    start->setRealSize(300 * s, 100 * s);
-    addChild(start, kStartBtnTag, kStartBtnTag);
-  }
+void Vesko_Top::SET_EFF_TEXTURE() {
+  pv::Texture2D* texture = pv::Director::getInstance()->getTextureCache()->addImage("STAR_DUST_07.png");
+  // Kept across the cache purge of every return from play.
+  if (texture) texture->retain();
+  if (EFF_TEXTURE) EFF_TEXTURE->release();
+  EFF_TEXTURE = texture;
 }
-
-void Vesko_Top::OPENING_START_AniMation() {
-  // START is in 5 s after the opening starts; touch waits for it.
-  scheduleOnce([this](float) { EnableDisplay(); }, 5.0f, "OPENING_START");
-}
-
-void Vesko_Top::OPENING_STOP_AniMation() { unschedule("OPENING_START"); }
 
 void Vesko_Top::initTouchSetting() {
   pv::EventListenerTouchOneByOne* touch = pv::EventListenerTouchOneByOne::create();
@@ -244,22 +180,21 @@ void Vesko_Top::initTouchSetting() {
   pv::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, this);
 }
 
-bool Vesko_Top::onTouchBegan(pv::Touch* touch, pv::Event* event) { return true; }
-
-void Vesko_Top::onTouchMoved(pv::Touch* touch, pv::Event* event) {}
-
-void Vesko_Top::onTouchEnded(pv::Touch* touch, pv::Event* event) {
-  if (DISP_ENABLE_FLG == 0) return;
-  auto* start = dynamic_cast<EnemySprite*>(getChildByTag(kStartBtnTag));
-  // The start window with its mode buttons comes with the full title; START plays the
-  // entertainment mode, which is never locked.
-  if (start && start->isTouchPoint(touch->getLocation())) START_GAME_MODE(PLAY_MODE_ENTAME);
-}
-
 void Vesko_Top::onKeyReleased(pv::KeyCode key, pv::Event* event) {
   if (NOW_ALLREADDY_GAME_START_FLG == 1) return;
   if (key != pv::KeyCode::BACK) return;
-  pv::Log("Vesko_Top::onKeyReleased() back key; the app-exit dialog comes with the title's windows");
+  if (WIN_OPEN_FLG == 1) {
+    pv::Log("Vesko_Top::onKeyReleased() back key closes the open window");
+    DEL_HELP_WINDOW();
+  } else if (HI_SIM_WIN_OPEN_FLG == 1) {
+    MODORU_BTN_TOUCH_UP_CALL();
+  } else if (START_WIN_OPEN_FLG == 1) {
+    DEL_START_WINDOW();
+  } else if (!getChildByTag(kDimmerTag)) {
+    DSP_APL_FIN_WINDOW();
+  } else {
+    pv::Log("Vesko_Top::onKeyReleased() a window is still closing");
+  }
 }
 
 void Vesko_Top::eventHandlerEnd(pv::EventCustom* event) {
@@ -267,47 +202,42 @@ void Vesko_Top::eventHandlerEnd(pv::EventCustom* event) {
   pv::Director::getInstance()->purgeCachedData();
   StopBGM_MJ_Sound();
   PlayBGM_MJ_Sound();
+  OPENING_FUCHIDORI_OFF();
   OPENING_START_AniMation();
   READ_GAME_MODE_LOCK();
   NOW_ALLREADDY_GAME_START_FLG = 0;
 }
 
-void Vesko_Top::PlayBGM_MJ_Sound() {
-  if (bgm_on_flg != 1) return;
-  pv::MusicPlayer::getInstance().setBackgroundMusicVolume(BGM_VOLUME);
-  pv::MusicPlayer::getInstance().playBackgroundMusic(kTitleMusic, true);
-}
-
-void Vesko_Top::StopBGM_MJ_Sound() { pv::MusicPlayer::getInstance().stopBackgroundMusic(); }
-
-void Vesko_Top::PlayBTNPushSound() {
-  pv::Log("Vesko_Top::PlayBTNPushSound() %1.3f", SE_VOLUME * 0.5f);
-  if (sound_on_flg != 1) return;
-  AudioManager::getInstance()->playSe("butotn6", false, SE_VOLUME * 0.5f);
-}
-
-void Vesko_Top::START_GAME_MODE(int mode) {
-  if (NOW_ALLREADDY_GAME_START_FLG == 1) {
-    pv::Log("Vesko_Top::START_GAME_MODE(%d) a mode is already starting", mode);
-    return;
+bool Vesko_Top::OpenTitleWindow(const char* name) {
+  if (WIN_OPEN_FLG == 1) {
+    pv::Log("Vesko_Top::%s() a window is open", name);
+    return false;
   }
-  NOW_ALLREADDY_GAME_START_FLG = 1;
-  START_WIN_OPEN_FLG = 0;
-  HI_SIM_WIN_OPEN_FLG = 0;
-  PlayBTNPushSound();
-  StopBGM_MJ_Sound();
-  DisableDisplay();
-  OPENING_STOP_AniMation();
-  pv::Scene* scene = VeskoPlay::createScene();
-  pv::Director::getInstance()->pushScene(pv::TransitionFade::create(0.5f, scene));
-  pv::Log("Vesko_Top::START_GAME_MODE(%d) play scene pushed", mode);
-  const auto& children = scene->getChildren();
-  VeskoPlay* play = children.size() >= 2 ? dynamic_cast<VeskoPlay*>(children[1]) : nullptr;
-  if (play) play->setPlaymode(mode, 0);
+  WIN_OPEN_FLG = 1;
+  return true;
 }
 
-void Vesko_Top::TEST_START_GAME_MODE(int mode) {
-  pv::Log("Vesko_Top::TEST_START_GAME_MODE(%d) test entry: mode locks bypassed", mode);
-  // At the first frame, when the title runs and a push can follow it.
-  scheduleOnce([this, mode](float) { START_GAME_MODE(mode); }, 0.0f, "TEST_START_GAME_MODE");
+pv::Sprite* Vesko_Top::MakeTitleWindow(const std::string& panelPicture, const pv::Vec2& from, uint8_t frameOpacity) {
+  pv::Size win = WinSize();
+  POP_JIKKI_WIN_OPEN_FLG = 0;
+  START_MENU_LOCK = 1;
+  POP_WIN_SCALE = PopupWindow::panelScale(win);
+  PopupWindow::addDimmer(this, kDimmerTag, PopupWindow::kDimmerOpacity);
+  return PopupWindow::addPanel(this, panelPicture, kPanelTag, POP_WIN_SCALE, from, frameOpacity);
+}
+
+pv::ControlButton* Vesko_Top::AddButton(pv::Node* panel, const std::string& picture, float scale,
+                                        const pv::Size& size, const pv::Vec2& pos, int tag,
+                                        void (Vesko_Top::*up)(pv::Ref*, Ev), void (Vesko_Top::*down)(pv::Ref*, Ev),
+                                        void (Vesko_Top::*dragOut)(pv::Ref*, Ev),
+                                        void (Vesko_Top::*dragIn)(pv::Ref*, Ev)) {
+  if (!panel) return nullptr;
+  pv::ControlButton* button = PushButton::create(picture, scale, scale, size);
+  if (!button) return nullptr;
+  button->setPosition(pos);
+  panel->addChild(button, tag, tag);
+  PushButton::connect(button, this,
+                      {PushButton::bind(this, up), PushButton::bind(this, down), PushButton::bind(this, dragOut),
+                       PushButton::bind(this, dragIn)});
+  return button;
 }

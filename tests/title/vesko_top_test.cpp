@@ -92,14 +92,22 @@ TEST_F(TitleTest, ModeLocksOpenWhenTheirConditionIsMet) {
 TEST_F(TitleTest, StartLaunchesThePlaySceneAndTheLeavingSequenceComesBack) {
   Vesko_Top* top = StartTitle();
   // Touch waits for the opening to bring START in.
-  const float startY = 1136 * 0.2f;
-  pv::Director::getInstance()->queueTouchBegan(320, startY);
-  pv::Director::getInstance()->queueTouchEnded(320, startY);
+  const pv::Vec2 start = top->START_BTN_POS;
+  auto tap = [](const pv::Vec2& p) {
+    pv::Director::getInstance()->queueTouchBegan(p.x, p.y);
+    pv::Director::getInstance()->queueTouchEnded(p.x, p.y);
+  };
+  tap(start);
   RunFor(0.1);
-  EXPECT_EQ(top->NOW_ALLREADDY_GAME_START_FLG, 0);
+  EXPECT_EQ(top->START_WIN_OPEN_FLG, 0);
   RunFor(5.0);
-  pv::Director::getInstance()->queueTouchBegan(320, startY);
-  pv::Director::getInstance()->queueTouchEnded(320, startY);
+  tap(start);
+  RunFor(0.5);
+  ASSERT_EQ(top->START_WIN_OPEN_FLG, 1);
+  // The entertainment entry, in the panel's design space.
+  pv::Node* entame = top->getChildByTag(Vesko_Top::kPanelTag)->getChildByTag(2);
+  ASSERT_NE(entame, nullptr);
+  tap(entame->getParent()->convertToWorldSpace(entame->getPosition()));
   RunFor(0.1);
   EXPECT_EQ(top->NOW_ALLREADDY_GAME_START_FLG, 1);
   EXPECT_EQ(ShownLayer<VeskoPlay>(), nullptr) << "the fade runs";

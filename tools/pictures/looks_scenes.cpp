@@ -856,18 +856,20 @@ void LookLogo(cairo_t* cr, const Item& it) {
   if (part == "left") {
     logoText(w * 0.02, h * 0.1, w * 0.5, h * 0.6, 150, shine ? Rgb{1, 0.85, 0.2} : Rgb{0.95, 0.2, 0.2});
   } else if (part == "right") {
-    logoText(w * 0.38, h * 0.3, w * 0.6, h * 0.55, 110, shine ? Rgb{1, 0.85, 0.2} : Rgb{0.2, 0.55, 1});
+    // The lower right of the logo lies under START on the title: keep the text above it.
+    logoText(w * 0.38, h * 0.2, w * 0.6, h * 0.52, 110, shine ? Rgb{1, 0.85, 0.2} : Rgb{0.2, 0.55, 1});
   } else if (part == "english") {
-    logoText(w * 0.05, h * 0.72, w * 0.9, h * 0.24, 64, {1, 1, 1});
+    logoText(w * 0.03, h * 0.74, w * 0.45, h * 0.22, 52, {1, 1, 1});
   } else if (part == "center") {
     // Three tiles fanned in the middle of the logo.
     if (glow) {
       Glow(cr, w / 2, h * 0.5, h * 0.5, {1, 1, 0.8, 0.9});
       return;
     }
-    DrawTile(cr, "dragon", 2, false, w / 2 - 100, h * 0.2, 1.9);
-    DrawTile(cr, "dragon", 3, true, w / 2 - 46, h * 0.12, 2.1);
-    DrawTile(cr, "dragon", 1, false, w / 2 + 10, h * 0.2, 1.9);
+    // Above the two halves' text, which meets in the middle.
+    DrawTile(cr, "dragon", 2, false, w / 2 - 84, h * 0.02, 1.5);
+    DrawTile(cr, "dragon", 3, true, w / 2 - 38, 0, 1.65);
+    DrawTile(cr, "dragon", 1, false, w / 2 + 10, h * 0.02, 1.5);
   } else if (part == "badge") {
     RoundRect(cr, 6, 6, w - 12, h - 12, 30);
     FillVertical(cr, 6, h - 6, {0.15, 0.2, 0.55}, {0.05, 0.05, 0.2});

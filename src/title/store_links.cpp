@@ -1,0 +1,30 @@
+#include "title/store_links.h"
+
+#define PLIMVORA_GP(pkg) "https://play.google.com/store/apps/details?id=" pkg
+#define PLIMVORA_IOS(pkg) "https://apps.apple.com/app/" pkg
+#define PLIMVORA_AMZ(pkg) "https://www.amazon.com/gp/mas/dl/android?p=" pkg
+
+#define PLIMVORA_ROWS(M)                                                                              \
+  M("org.plimvora.game"), M("org.plimvora.tiles"), M("org.plimvora.reels"), M("org.plimvora.dice"),   \
+      M("org.plimvora.cards"), M("org.plimvora.lamps"), M("org.plimvora.zoo"), M("org.plimvora.go"),   \
+      M("org.plimvora.chess"), M("org.plimvora.puzzle"), M("org.plimvora.clock"), M("org.plimvora.music"), \
+      M("org.plimvora.draw")
+
+const char* const StoreLinks::kAppleUrls[13] = {PLIMVORA_ROWS(PLIMVORA_IOS)};
+const char* const StoreLinks::kGoogleUrls[13] = {PLIMVORA_ROWS(PLIMVORA_GP)};
+const char* const StoreLinks::kAmazonUrls[4] = {PLIMVORA_AMZ("org.plimvora.game"), PLIMVORA_AMZ("org.plimvora.tiles"),
+                                               PLIMVORA_AMZ("org.plimvora.reels"), PLIMVORA_AMZ("org.plimvora.zoo")};
+
+const char* const StoreLinks::kCreditRolesJa[8] = {"女性キャラ", "Music", "Music", "Music",
+                                                   "Sound",      "Sound", "Voice", "Advice"};
+const char* const StoreLinks::kCreditRolesOther[8] = {"Charactor", "Music", "Music", "Music",
+                                                      "Sound",     "Sound", "Voice", "Advice"};
+// Every picture, tune and sound of the game is made by its own generators.
+const char* const StoreLinks::kCreditParties[8] = {
+    "Plimvora picture tools", "Plimvora tune maker", "Plimvora tune maker", "Plimvora tune maker",
+    "Plimvora sound maker",   "Plimvora sound maker", "Plimvora voice maker", "Plimvora team"};
+const char* const StoreLinks::kCreditUrls[8] = {
+    "https://plimvora.org/credits/pictures", "https://plimvora.org/credits/music",
+    "https://plimvora.org/credits/music",    "https://plimvora.org/credits/music",
+    "https://plimvora.org/credits/sound",    "https://plimvora.org/credits/sound",
+    "https://plimvora.org/credits/voice",    "https://plimvora.org/credits/team"};
