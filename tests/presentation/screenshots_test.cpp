@@ -62,19 +62,17 @@ TEST_F(PresentationScreenshots, ReachBonusAndFreeze) {
   play_->ATARI_PTN_BF = 1;
   play_->ATARI_PNO_BF = 5;
   play_->BONUS_NOW_FLG = 1;
+  play_->HANDLE_STATE = 3;  // the payout flows
   play_->Black_Blink(0, 0.6f);
   play_->BONUS_MAIN_START();
   RunFor(1.8);
   Shot("presentation_win_call.png");
-  RunFor(6.5);  // the presentation has started at 5 or 8 s
-  play_->BONUS_ROUND_X_ANIMATION_START(3);
-  play_->LAMP_DANCE_HEIKOU(0.6f, 0.4f);
-  RunFor(1.0);
+  for (int i = 0; i < 8 * 45 && LineWith("BONUS_ENSHUTSU_START") < 0; ++i) RunFor(1.0 / 45);
+  RunFor(3.4);  // round 3's spot
   Shot("presentation_round3.png");
-  play_->LAMP_DANCE_STOP_BONUS();
-  play_->BONUS_ROUND_X_ANIMATION_START(16);
-  RunFor(1.0);
-  Shot("presentation_round16.png");
+  RunFor(5.6);  // round 8's wave
+  Shot("presentation_round8.png");
+  play_->HANDLE_STATE = 0;  // the payout waits from here
 
   play_->FREEZE_STATE = 2;
   play_->FREEZE_AUTO_HANDLE_DISABLE_FLG = 1;
