@@ -707,48 +707,235 @@ class VeskoPlay : public pv::Layer,
   void BONUS_BGM_RESTART(int song);
   void PlayFreezeInaSound(float dt);
   void GAME_END_BGM_START(float dt);
+  // The two fanfares of a hit (looped until the bonus song replaces them).
+  void FANFARE_1_SE_START(float dt);
+  void FANFARE_2_SE_START(float dt);
+  // The jingle of the bonus end, once.
+  void BONUS_END_BGM_START();
   void PlayPochiBTNSound();
   void PlayReelStopSound();
   void PlaySHAKINNSound();
+  // Impact of the hit flash: 0 impact, 1 and 2 metal, 3 the white flicker's, other metal 5.
+  void PlayKYUINSoundNo(int n);
+  // Capsule, prize, mode-unlock and review-window effects.
+  void PlayCatchCapsuleSound();
+  void PlayJumpCapsuleSound();
+  void PlayCAPSULESound();
+  void PlayANIMAL_INSound();
+  void PlayOPENMODESound();
+  void PlayOnegaiSound();
+  void PlayArigatouSound();
   int NOW_ON_BONUS_FLG = 0;  // the bonus music plays
 
-  // reach_lamps.cpp
+  // reach_lamps.cpp (rows 0 top, 1 middle, 2 bottom)
   void Make_Reach_LAMP();
   void LAMP_APEAR_ANIMATION(float t);
   void LAMP_DISAPEAR_ANIMATION(float t);
+  // Timer 4 or 7 s after a hit: every lamp out over 3 s.
+  void LAMP_DISAPEAR_ANIMATION_DELAY(float dt);
+  // The hit line's two lamps in, the other four out.
+  void LAMP_DISAPEAR_ANIMATION_HIT(float t);
+  // Pictures for a reach pattern (GET_REACH_PTN) or, with 0 and -1, for the way out.
+  void CHANGE_LAMP_IMG_FOR_RPTN(int pattern);
   void CHANGE_LAMP_IMG_FOR_ATARI_PTN(int line);
+  // Overlay blink with the neon lamps' blink, the overlay blink alone, and the stop of both.
   void LAMP_CHIKA_CHIKA1();
+  void LAMP_CHIKA_CHIKA2();
   void LAMP_CHIKA_STOP();
+  static constexpr int kReachLampLftTag = 160110;   // + row
+  static constexpr int kReachLampRigTag = 160120;   // + row
+  static constexpr int kReachLampLftBodyTag = 160150;
+  static constexpr int kReachLampRigBodyTag = 160160;
+  static constexpr int kLampBlinkAction = 777;
+  pv::Sprite* REACH_LAMP_LFT_Sp[3] = {};
+  pv::Sprite* REACH_LAMP_RIG_Sp[3] = {};
+  pv::Sprite* REACH_LAMP_LFT_ON_Sp[3] = {};    // lit overlays: they decide whether a lamp looks lit
+  pv::Sprite* REACH_LAMP_RIG_ON_Sp[3] = {};
+  pv::Sprite* REACH_LAMP_LFT_BODY_Sp[3] = {};  // invisible copies carrying the static bodies
+  pv::Sprite* REACH_LAMP_RIG_BODY_Sp[3] = {};
+  float REACH_LAMP_X_LFT_OUT = 0, REACH_LAMP_X_LFT_IN = 0;
+  float REACH_LAMP_X_RIG_OUT = 0, REACH_LAMP_X_RIG_IN = 0;
 
-  // dot_display.cpp
+  // lamp_dances.cpp
+  void LAMP_DANCE_HEIKOU(float move, float stay);
+  void LAMP_DANCE_ZIGZAG(float move, float stay);
+  void LAMP_DANCE_WAVE1_MAIN(float step, float move, int kind, int pattern);
+  // Ends a figure (the blink goes on), or the whole dance with the blink.
+  void LAMP_DANCE_STOP_BONUS();
+  void LAMP_DANCE_STOP();
+  void LAMP_DANCE_DISAPEAR_ANIMATION(float t);
+  // Picture sets of the dances: every lamp lit in the set's colours.
+  void LAMP_DANCE_REPLACE_LAMP_IMG(int set);
+  void LAMP_DANCE_REPLACE_LAMP_IMG_ZIGZAG(int set);
+  void LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK();
+  void LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK_ZIGZAG();
+  // One lamp's endless wave; the argument is not used.
+  void LDANCE_LFT_0(float unused);
+  void LDANCE_LFT_1(float unused);
+  void LDANCE_LFT_2(float unused);
+  void LDANCE_RIG_0(float unused);
+  void LDANCE_RIG_1(float unused);
+  void LDANCE_RIG_2(float unused);
+  static constexpr int kLampDanceAction = 111;
+  static constexpr int kLampWaveStarterAction = 222;
+  float LAMP_DANCE_WAVE_TIME = 0;  // move time of the wave
+
+  // dot_display.cpp: the 640 x 520 display centred on the middle cell row
   void MakeDotBorderSc();
   void MakeOpeningDotSc();
+  void DelOpeningDotSc();
+  // The title card: stands `delay`, fades in `fade`, then goes.
+  void DSP_KELVARINE(float delay, float fade);
+  void DEL_KELVARINE();
+  // The bonus dimming of the UI shadows and the dot display.
+  void DARK_UI_STANBY(float t);
+  void BLINK_UI_START(float t);
+  void BLINK_UI_STOP();
+  // Geometry shared by every dot-display picture.
+  pv::Vec2 DotCentre() const;
+  float DotHeight() const;
+  float DotScale() const;
+  static constexpr int kTopUiShadowTag = 54199;
+  static constexpr int kBtmUiShadowTag = 60309;
+  static constexpr int kDotDarkTag = 51300;
+  pv::Sprite* OPENING_DOT_BG_SP = nullptr;
+  pv::Sprite* OPENING_DOT_TTL_SP = nullptr;  // also the title card
+  pv::Sprite* OPENING_DOT_WORD_SP = nullptr;
+  pv::Sprite* OPENING_DOT_WOMAN_SP = nullptr;
+  pv::Sprite* DOT_BORDER_SP = nullptr;
+  pv::Sprite* DOT_FRAME_SP = nullptr;
+  float DOT_SC_SCALE = 1.02f;
+
+  // story_panels.cpp: two panel sets take turns, one round each
+  void MAKE_AB_DATA_ALL();
+  void BONUS_ROUND_X_ANIMATION_SETTING();
+  void BONUS_ROUND_X_ANIMATION_START(int round);
+  void BONUS_ROUND_X_ANIMATION_START_A(int round);
+  void BONUS_ROUND_X_ANIMATION_START_B(int round);
+  void DELETE_AB_DATA_ALL();
+  pv::Sprite* AB_A_BG_SP = nullptr;
+  pv::Sprite* AB_B_BG_SP = nullptr;
+  pv::Sprite* AB_A_PLATE_SP = nullptr;
+  pv::Sprite* AB_B_PLATE_SP = nullptr;
+  pv::Sprite* AB_A_WOMAN_SP = nullptr;
+  pv::Sprite* AB_B_WOMAN_SP = nullptr;
+  pv::Sprite* AB_A_TXT_SP = nullptr;
+  pv::Sprite* AB_B_TXT_SP = nullptr;
+  int AB_TOGGLE = 0;  // 0 or 2: panel A shows the next round, 1: panel B
+
+  // spot_animations.cpp: one five-sprite set shared by the round spot, the win call and the freeze spot
+  void BONUS_ROUND_SPOT_ANIMATION_START(float unused);
+  void BONUS_ROUND_SPOT_ANIMATION_START_RON(float dt);
+  void BONUS_ROUND_SPOT_ANIMATION_FREEZE_RON(float dt);
+  void BONUS_ROUND_SPOT_ANIMATION_FREEZE_RON_STOP(float dt);
+  void BONUS_ROUND_SPOT_ANIMATION_STOP(float unused);
+  pv::Sprite* SPOT_BG_SP = nullptr;
+  pv::Sprite* SPOT_EFF_SP = nullptr;
+  pv::Sprite* SPOT_PI_SP = nullptr;
+  pv::Sprite* SPOT_WOMAN_SP = nullptr;
+  pv::Sprite* SPOT_TXT_SP = nullptr;
 
   // bonus.cpp
-  void KYUIN_PEKA();
   void BONUS_MAIN_START();
-  void BONUS_ROUND_SPOT_ANIMATION_START_RON(float dt);
   void BONUS_PI_MOVE_START(float dt);
   void BONUS_ENSHUTSU_START(float dt);
-  void DARK_UI_STANBY(float dt);
-  void BLINK_UI_START(float period);
-  void BLINK_UI_STOP();
   void BONUS_MAIN_END_ENSHUTSU();
   void BONUS_MAIN_END(float dt);
+
+  // hit_flash.cpp
+  void KYUIN_PEKA();
+  void KYUIN_Black();
+  void KYUIN_White();
+  void Black_Blink(float delay, float time);
+  void White_Blink(float delay, float step);
+  void CF_Black_Blink();
+  void CF_White_Blink();
+  static constexpr int kBlackFlashTag = 352120;  // also the freeze's full black-out
+  static constexpr int kWhiteFlashTag = 352221;
+  static constexpr int kGiraAnimalTag = 352500;
 
   // effects.cpp
   void Start_Fire_EFFECT_CTR();
   void End_Fire_EFFECT_CTR();
   void Start_HANDLE_EFFECT();
   void End_HANDLE_EFFECT();
+  void Effect_HANDLE(float x, float y, float size, int z, pv::Node* holder);
+  void Effect_FIRE_BAR_MJ_01(float x, float y, float size, int z, pv::Node* holder);
+  void Effect_FIRE_BAR_MJ_02(float x, float y, float size, int z, pv::Node* holder);
+  void Effect_FIRE_BALL_MJ_03(float x, float y, float size, int z, pv::Node* holder);
   static constexpr int kHandleEffectTag = 271000;
 
-  // freeze.cpp
+  // freeze.cpp: the onset, up to the full black-out
   void FREEZE_ENSHUTSU_START(float dt);
+  void DSP_FREEZE_EMERGENCY_GAMEN();
+  void DEL_FREEZE_EMERGENCY_GAMEN();
+  void BGM_EMERGENCY_START(float dt);
+  void SUNAARASHI_START_MINI(float dt);
+  void SUNAARASHI_EFF_START();
+  void SUNAARASHI_EFF_STOP(float dt);
+  void SUNAARASHI_EFF_START2(float dt);
+  void SUNAARASHI_EFF_STOP2(float dt);
+  void SUNAARASHI_EFF_START3(float dt);
   void SUNAARASHI_EFF_STOP3(float dt);
+  void SUNAARASHI_END_DELETE(float dt);
+  void SUNAARASHI_START_FULL(float dt);
+  void SUNAARASHI_FULL_EFF_START();
+  void SUNAARASHI_FULL_EFF_STOP(float dt);
+  void SUNAARASHI_FULL_EFF_START2(float dt);
+  void SUNAARASHI_FULL_EFF_STOP2(float dt);
+  void SUNAARASHI_FULL_EFF_START3(float dt);
+  void SUNAARASHI_FULL_EFF_STOP3(float dt);
+  void SUNAARASHI_FULL_END_DELETE(float dt);
+  void BLACK_OUT_START();
+  void BLACK_OUT_END(float dt);
+  void callfuncN_BLACK_OUT_END(int tag);
+  void BLACK_OUT_START_FULL();
+  void BLACK_OUT_END_FULL(float dt);
+  void callfuncN_BLACK_OUT_END_FULL(int tag);
+  void INAZUMA_MAKE();
+  void INAZUMA_PIKA();
+  void INAZUMA_DELETE();
+  void PlaySunaArashi_05S();
+  void PlaySunaArashi_1S();
+  void PlaySunaArashi_TVOFF();
+  void PlayThunderSound();
+  static constexpr int kEmergencyBgTag = 52110;
+  static constexpr int kEmergencyTxtTag = 52111;
+  static constexpr int kBlackOutTag = 52120;
+  static constexpr int kNoiseMiniTag = 52122;   // base layer; layers 3, 2, 1 follow
+  static constexpr int kNoiseFullTag = 352222;  // the same for the long noise
+  static constexpr int kLightningTag = 352121;
+  pv::Sprite* EMERGENCY_BG_SP = nullptr;
+  pv::Sprite* EMERGENCY_TXT_SP = nullptr;
+
+  // freeze_climax.cpp: the rising tile, the two taps and the end
+  void MAKE_FREEZE_PI_DROP();
+  void GO_FREEZE_PI_DROP();
+  void START_PAI_ANIMATION_HIKARI_JA();
+  void START_PAI_ANIMATION_HIKARI_CN();
+  void START_PAI_ANIMATION_HIKARI_ENG();
+  void YAMI_WO_KIRISE_TOUCH_STAND_BY();
+  // The darkness has flown apart: waits for the tap that sends the tile into the handle.
+  void HANDLE_IN_TOUCH_STAND_BY();
   void YAMI_KIRISAKU_DOOON();
+  void MAKE_YAMI_DROP_ANIMATION();
   void MOVE_FREEZE_PI_HANDLE_IN();
   void DEL_FREEZE_PI_HANDLE_IN();
+  void DEL_FREEZE_TEKKYU();
+  static constexpr int kFreezeTileTag = 352134;
+  static constexpr int kFreezePhraseTag = 352130;  // to 352133
+  static constexpr int kSteelBallTag = 352140;
+  static constexpr int kYamiLftTag = 52112;
+  static constexpr int kYamiRigTag = 52113;
+  float FREEZE_PI_MOJI_DROP_Y = 0;
+  float FREEZE_PI_MOJI_SCALE = 0;
+  pv::Sprite* FREEZE_PI_MOJI_Sp = nullptr;
+  pv::Sprite* FREEZE_HIKARI1_Sp = nullptr;
+  pv::Sprite* FREEZE_HIKARI2_Sp = nullptr;
+  pv::Sprite* BASE_RECT_TEKKYUU_Sp = nullptr;
+  pv::Sprite* FREEZE_EVA_MOJI_Sp[4] = {};
+  pv::Sprite* YAMI_LFT_Sp = nullptr;
+  pv::Sprite* YAMI_RIG_Sp = nullptr;
 
   // =============================================================================================
   // prizes/: payout, capsules, coffee can, game end, windows, leaving, background jobs
@@ -805,24 +992,6 @@ class VeskoPlay : public pv::Layer,
   float TAMA_BASE_W = 0;                           // a payout ball's width on screen
   float TAMA_BASE_SIZE = 130;                      // the ball picture's width
   float TAMA_SCALE = 0;                            // TAMA_BASE_W / TAMA_BASE_SIZE
-
-  // Presentation calls the payout, the capsules and the review window make. Declared here until the
-  // presentation's own declarations land; their stand-ins in prizes/presentation_calls.cpp only log.
-  void LAMP_DANCE_HEIKOU(float move, float stay);
-  void LAMP_DANCE_ZIGZAG(float move, float stay);
-  void LAMP_DANCE_WAVE1_MAIN(float step, float move, int kind, int pattern);
-  void LAMP_DANCE_STOP_BONUS();
-  void BONUS_ROUND_X_ANIMATION_START(int round);
-  void INAZUMA_DELETE();
-  void DEL_FREEZE_TEKKYU();
-  void PlayCatchCapsuleSound();
-  void PlayJumpCapsuleSound();
-  void PlayCAPSULESound();
-  void PlayANIMAL_INSound();
-  void PlayOPENMODESound();
-  void PlayOnegaiSound();
-  void PlayArigatouSound();
-  void Effect_FIRE_BALL_MJ_03(float x, float y, float size, int z, pv::Node* holder);
 
   // capsules.cpp: gacha capsules and their prizes
   // Round 7: the capsule kind of this mode, dropped, or none.

@@ -15,6 +15,9 @@ constexpr const char* kLongReachMusic = "ME027-110124-clear07-wav.ogg";
 constexpr const char* kOpeningCall = "ME036-141031-titlecall02-wav";
 constexpr const char* kGameEndMusic = "nc52654_64kbps.ogg";
 constexpr const char* kGameEndMusicLate = "2042_48kbps.ogg";
+constexpr const char* kFanfare1 = "8bit-ME_Victory01.ogg";
+constexpr const char* kFanfare2 = "8bit-ME_Victory02.ogg";
+constexpr const char* kBonusEndMusic = "ME002-090129-clear02-wav.ogg";
 
 void PlayLooped(float volume, const char* file) {
   pv::MusicPlayer::getInstance().setBackgroundMusicVolume(volume);
@@ -140,3 +143,52 @@ void VeskoPlay::PlaySHAKINNSound() {
   if (ALREADY_POP_FLG == 1 || sound_on_flg != 1) return;
   AudioManager::getInstance()->playSe(kSounds[r % 5u], false, SE_VOLUME);
 }
+
+void VeskoPlay::PlayKYUINSoundNo(int n) {
+  static const char* const kSounds[4] = {"se_title_impact_10", "se_title_metal_03", "se_title_metal_04", "nc107741"};
+  if (ALREADY_POP_FLG == 1) return;
+  if (sound_on_flg != 1) return;
+  AudioManager::getInstance()->playSe(n >= 0 && n < 4 ? kSounds[n] : "se_title_metal_05", false, SE_VOLUME);
+}
+
+// The music starts of the bonus share their guards: leaving, the collection push, music off.
+static bool MayStartMusic(const VeskoPlay& p, const char* what) {
+  if (p.ALREADY_POP_FLG == 1) return false;
+  if (p.PUSH_ZUKAN_GO_NOW_FLG == 1) {
+    pv::Log("VeskoPlay::%s() the collection is pushed: no music", what);
+    return false;
+  }
+  return p.bgm_on_flg == 1;
+}
+
+void VeskoPlay::FANFARE_1_SE_START(float dt) {
+  if (MayStartMusic(*this, "FANFARE_1_SE_START")) PlayLooped(BGM_VOLUME, kFanfare1);
+}
+
+void VeskoPlay::FANFARE_2_SE_START(float dt) {
+  if (MayStartMusic(*this, "FANFARE_2_SE_START")) PlayLooped(BGM_VOLUME, kFanfare2);
+}
+
+void VeskoPlay::BONUS_END_BGM_START() {
+  if (!MayStartMusic(*this, "BONUS_END_BGM_START")) return;
+  pv::MusicPlayer::getInstance().setBackgroundMusicVolume(BGM_VOLUME);
+  pv::MusicPlayer::getInstance().playBackgroundMusic(kBonusEndMusic, false);
+}
+
+// Effects at the effect volume: silent once the scene is being left or with sounds off.
+static void PlayEffect(const VeskoPlay& p, const char* name, const char* what) {
+  pv::Log("VeskoPlay::%s()", what);
+  if (p.ALREADY_POP_FLG == 1) {
+    pv::Log("VeskoPlay::%s() the scene is being left", what);
+    return;
+  }
+  if (p.sound_on_flg == 1) AudioManager::getInstance()->playSe(name, false, p.SE_VOLUME);
+}
+
+void VeskoPlay::PlayCatchCapsuleSound() { PlayEffect(*this, "Motion-Swish02-1", "PlayCatchCapsuleSound"); }
+void VeskoPlay::PlayJumpCapsuleSound() { PlayEffect(*this, "Motion-Pop26-1", "PlayJumpCapsuleSound"); }
+void VeskoPlay::PlayCAPSULESound() { PlayEffect(*this, "nc79063", "PlayCAPSULESound"); }
+void VeskoPlay::PlayANIMAL_INSound() { PlayEffect(*this, "decision20", "PlayANIMAL_INSound"); }
+void VeskoPlay::PlayOPENMODESound() { PlayEffect(*this, "Shortbridge02-2", "PlayOPENMODESound"); }
+void VeskoPlay::PlayOnegaiSound() { PlayEffect(*this, "onegaishimasu_01", "PlayOnegaiSound"); }
+void VeskoPlay::PlayArigatouSound() { PlayEffect(*this, "arigatougozaimasu_06", "PlayArigatouSound"); }

@@ -84,7 +84,7 @@ TEST_F(PayoutTest, RoundEventsFireAtTheirBalls) {
   EXPECT_EQ(log_.Count("LAMP_DANCE_WAVE1_MAIN(0.3, 0.9, 1, 4)"), 1);
   EXPECT_EQ(log_.Count("LAMP_DANCE_STOP_BONUS()"), 3);
   EXPECT_EQ(log_.Count("SELECT_DROP_GACHA_CAPSULE() mode=2 kind=2"), 1);
-  EXPECT_EQ(log_.Count("BONUS_ROUND_X_ANIMATION_START(17)"), 0);
+  EXPECT_EQ(log_.Count("BONUS_ROUND_X_ANIMATION_START(17)"), 1) << "the ending's panel only";
   EXPECT_EQ(play->DIN_ROUND_NO, 17);
   EXPECT_EQ(log_.Count("BONUS_MAIN_END_ENSHUTSU()"), 1);
 }
@@ -119,7 +119,7 @@ TEST_F(PayoutTest, PayoutOnTheClockEndsOnceAndArmsNothingAfter) {
   const int after = play->SYS_DATA_SADAMA_NUM[0];
   EXPECT_GE(after, 100);
   EXPECT_LE(after, 100 + 99);
-  RunFor(1.0);
+  RunFor(5.5);  // the ending sinks the doll box for 5 s
   EXPECT_EQ(play->SYS_DATA_SADAMA_NUM[0], after);
   EXPECT_EQ(log_.Count("BONUS_MAIN_END_ENSHUTSU()"), 1);
   EXPECT_EQ(play->DOLL_BOX_FR_Sp->getNumberOfRunningActions(), 0u);
