@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "platform/log.h"
@@ -13,6 +14,49 @@ namespace {
 std::unordered_set<SdlRenderBackend*>& LiveBackends() {
   static std::unordered_set<SdlRenderBackend*> live;
   return live;
+}
+
+// The two distinct values among four, or false.
+bool TwoValues(const float (&v)[4], float& lo, float& hi) {
+  lo = std::min({v[0], v[1], v[2], v[3]});
+  hi = std::max({v[0], v[1], v[2], v[3]});
+  if (lo == hi) return false;
+  for (float x : v)
+    if (x != lo && x != hi) return false;
+  return true;
+}
+
+// SDL's software renderer draws an upright quad as a rectangle copy and truncates its edges to whole
+// pixels: neighbouring quads leave a pixel gap and an enlarged picture loses its last row. Nudging each
+// edge off the grid line it belongs to makes the truncation land where the pixel centres say.
+float SnapLow(float v, float scale) { return (std::round(v * scale) + 0.25f) / scale; }
+float SnapHigh(float v, float scale) { return (std::round(v * scale) + 0.375f) / scale; }
+
+void SnapUprightQuads(SDL_Vertex* v, int vertexCount, const int* indices, int indexCount, float sx, float sy) {
+  for (int i = 0; i + 6 <= indexCount; i += 6) {
+    // Two triangles on four distinct vertices.
+    int q[4], n = 0;
+    bool quad = true;
+    for (int k = 0; k < 6 && quad; ++k) {
+      int id = indices[i + k];
+      if (id < 0 || id >= vertexCount) quad = false;
+      else if (std::find(q, q + n, id) != q + n) continue;
+      else if (n == 4) quad = false;
+      else q[n++] = id;
+    }
+    if (!quad || n != 4) continue;
+    float xs[4], ys[4];
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = v[q[k]].position.x;
+      ys[k] = v[q[k]].position.y;
+    }
+    float x0, x1, y0, y1;
+    if (!TwoValues(xs, x0, x1) || !TwoValues(ys, y0, y1)) continue;
+    for (int k = 0; k < 4; ++k) {
+      v[q[k]].position.x = xs[k] == x0 ? SnapLow(x0, sx) : SnapHigh(x1, sx);
+      v[q[k]].position.y = ys[k] == y0 ? SnapLow(y0, sy) : SnapHigh(y1, sy);
+    }
+  }
 }
 
 SDL_BlendMode ToSdl(BlendFunc b) {
@@ -27,6 +71,8 @@ SDL_BlendMode ToSdl(BlendFunc b) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const Size& designSize)
     : renderer_(renderer), design_(designSize) {
   LiveBackends().insert(this);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -93,6 +139,12 @@ void SdlRenderBackend::drawTriangles(Texture2D* texture, BlendFunc blend, const 
     out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
     out[i].tex_coord.x = v.uv.x;
     out[i].tex_coord.y = v.uv.y;
+  }
+  if (software_) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx <= 0 || sy <= 0) sx = sy = 1;
+    SnapUprightQuads(out, vertexCount, indices, indexCount, sx, sy);
   }
   if (SDL_RenderGeometry(renderer_, tex, out, vertexCount, indices, indexCount) != 0) {
     static int complaints = 0;
