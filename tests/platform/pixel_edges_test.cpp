@@ -111,3 +111,68 @@ TEST_F(PixelEdgesTest, UprightPicturesCoverExactlyThePixelsTheirEdgesEnclose) {
     director->reset();
   }
 }
+
+// Each slice or texture rectangle starts on its own first texel: the software renderer rounds
+// texture rectangles to whole texels, and a coordinate like 13/22 must not slip to column 12.
+TEST_F(PixelEdgesTest, SlicesAndRectanglesShowTheirOwnTexelColumns) {
+  // 22 x 4 picture, column i has red 10 * i.
+  std::vector<uint8_t> px(22 * 4 * 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 22; ++x) {
+      uint8_t* p = &px[(y * 22 + x) * 4];
+      p[0] = static_cast<uint8_t>(10 * x);
+      p[3] = 255;
+    }
+  struct Case {
+    std::string name;
+    std::function<Node*(Texture2D*)> make;
+    std::vector<int> columns;  // source column of each drawn column from x = 10
+  };
+  auto range = [](int from, int to) {
+    std::vector<int> v;
+    for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1) v.push_back(i);
+    return v;
+  };
+  auto sprite = [](Rect r, bool flip) {
+    return [r, flip](Texture2D* t) -> Node* {
+      Sprite* s = Sprite::createWithTexture(t, r);
+      s->setFlippedX(flip);
+      return s;
+    };
+  };
+  std::vector<int> stretched = range(0, 4);
+  stretched.resize(5 + 31, -1);  // the stretched middle is filtered: not probed
+  for (int c : range(13, 21)) stretched.push_back(c);
+  const Case cases[] = {
+      {"rectangle from column 13", sprite(Rect(13, 0, 7, 4), false), range(13, 19)},
+      {"rectangle up to column 13", sprite(Rect(0, 0, 13, 4), false), range(0, 12)},
+      {"mirrored rectangle from column 13", sprite(Rect(13, 0, 9, 4), true), range(21, 13)},
+      {"mirrored rectangle up to column 13", sprite(Rect(0, 0, 13, 4), true), range(12, 0)},
+      {"nine-slice at its own size",
+       [](Texture2D* t) -> Node* { return Scale9Sprite::createWithTexture(t, Rect(5, 1, 8, 2)); }, range(0, 21)},
+      {"nine-slice stretched",
+       [](Texture2D* t) -> Node* {
+         Scale9Sprite* s = Scale9Sprite::createWithTexture(t, Rect(5, 1, 8, 2));
+         s->setPreferredSize(Size(45, 4));
+         return s;
+       },
+       stretched},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SoftwareCanvas& shot = draw([&] {
+      Node* n = c.make(Texture2D::createWithPixels(px.data(), 22, 4));
+      n->setAnchorPoint(Vec2::ZERO);
+      n->setPosition(10, 10);
+      return n;
+    });
+    std::vector<int> got;
+    for (size_t i = 0; i < c.columns.size(); ++i) {
+      Color4B p = shot.pixelAt(10 + static_cast<int>(i), 12);
+      got.push_back(c.columns[i] < 0 ? -1 : (p.g == 0 && p.b == 0 && p.r % 10 == 0 ? p.r / 10 : 100 + p.r));
+    }
+    EXPECT_EQ(got, c.columns);
+    EXPECT_EQ(shot.pixelAt(10 + static_cast<int>(c.columns.size()), 12), kGround);
+    director->reset();
+  }
+}
