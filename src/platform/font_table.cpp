@@ -45,7 +45,7 @@ const std::vector<Entry>& Table() {
       {"fonts/7barPBd.TTF",
        {{"fonts/7barPBd.TTF", "", 0, true}, {"DSEG7Classic-Bold", kTtf, 0, false}, kDejaVuBold, kNotoCjkBold}},
       {"fonts/Let_s_go_Digital_Regular.ttf",
-       {{"fonts/Let_s_go_Digital_Regular.ttf", "", 0, true}, {"DSEG7Classic-Regular", kTtf, 0, false}, kDejaVu,
+       {{"fonts/Let_s_go_Digital_Regular.ttf", "", 0, true}, {"DSEG14Classic-Light", kTtf, 0, false}, kDejaVu,
         kNotoCjk}},
   };
   return table;

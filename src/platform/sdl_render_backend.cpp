@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "platform/log.h"
@@ -13,6 +14,78 @@ namespace {
 std::unordered_set<SdlRenderBackend*>& LiveBackends() {
   static std::unordered_set<SdlRenderBackend*> live;
   return live;
+}
+
+// The two distinct values among four, or false.
+bool TwoValues(const float (&v)[4], float& lo, float& hi) {
+  lo = std::min({v[0], v[1], v[2], v[3]});
+  hi = std::max({v[0], v[1], v[2], v[3]});
+  if (lo == hi) return false;
+  for (float x : v)
+    if (x != lo && x != hi) return false;
+  return true;
+}
+
+// SDL's software renderer draws an upright textured quad as a rectangle copy and truncates its edges
+// and its texture rectangle to whole pixels: neighbouring quads leave a pixel gap, an enlarged picture
+// loses its last row, and a slice may start one texel early. Nudging each edge off the grid line it
+// belongs to makes every truncation land where the pixel centres say.
+float SnapLow(float v, float scale) { return (std::round(v * scale) + 0.25f) / scale; }
+float SnapHigh(float v, float scale) { return (std::round(v * scale) + 0.375f) / scale; }
+
+// One texture axis, in texels: the low end rounds down and the high end up, or the other way
+// round when the quad shows the picture mirrored along that axis.
+float SnapTexel(float t, bool isLow, bool mirrored, int size) {
+  float n = std::round(t * size);
+  if (n <= 0) return 0;
+  if (n >= size) return 1;
+  float nudge = isLow ? (mirrored ? -0.25f : 0.25f) : (mirrored ? 0.25f : 0.375f);
+  return (n + nudge) / size;
+}
+
+void SnapUprightQuads(SDL_Vertex* v, int vertexCount, const int* indices, int indexCount, float sx, float sy, int tw,
+                      int th) {
+  for (int i = 0; i + 6 <= indexCount; i += 6) {
+    // Two triangles on four distinct vertices.
+    int q[4], n = 0;
+    bool quad = true;
+    for (int k = 0; k < 6 && quad; ++k) {
+      int id = indices[i + k];
+      if (id < 0 || id >= vertexCount) quad = false;
+      else if (std::find(q, q + n, id) != q + n) continue;
+      else if (n == 4) quad = false;
+      else q[n++] = id;
+    }
+    if (!quad || n != 4) continue;
+    float xs[4], ys[4], us[4], vs[4];
+    for (int k = 0; k < 4; ++k) {
+      xs[k] = v[q[k]].position.x;
+      ys[k] = v[q[k]].position.y;
+      us[k] = v[q[k]].tex_coord.x;
+      vs[k] = v[q[k]].tex_coord.y;
+    }
+    float x0, x1, y0, y1;
+    if (!TwoValues(xs, x0, x1) || !TwoValues(ys, y0, y1)) continue;
+    // Texture coordinates snap only when u follows x and v follows y.
+    float u0, u1, v0, v1;
+    bool uvUpright = tw > 0 && th > 0 && TwoValues(us, u0, u1) && TwoValues(vs, v0, v1);
+    for (int a = 0; a < 4 && uvUpright; ++a)
+      for (int b = 0; b < 4; ++b)
+        if ((xs[a] == xs[b]) != (us[a] == us[b]) || (ys[a] == ys[b]) != (vs[a] == vs[b])) uvUpright = false;
+    bool mirrorU = false, mirrorV = false;
+    for (int k = 0; k < 4 && uvUpright; ++k) {
+      if (xs[k] == x0 && us[k] == u1) mirrorU = true;
+      if (ys[k] == y0 && vs[k] == v1) mirrorV = true;
+    }
+    for (int k = 0; k < 4; ++k) {
+      SDL_Vertex& out = v[q[k]];
+      out.position.x = xs[k] == x0 ? SnapLow(x0, sx) : SnapHigh(x1, sx);
+      out.position.y = ys[k] == y0 ? SnapLow(y0, sy) : SnapHigh(y1, sy);
+      if (!uvUpright) continue;
+      out.tex_coord.x = SnapTexel(us[k], us[k] == u0, mirrorU, tw);
+      out.tex_coord.y = SnapTexel(vs[k], vs[k] == v0, mirrorV, th);
+    }
+  }
 }
 
 SDL_BlendMode ToSdl(BlendFunc b) {
@@ -27,6 +100,8 @@ SDL_BlendMode ToSdl(BlendFunc b) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const Size& designSize)
     : renderer_(renderer), design_(designSize) {
   LiveBackends().insert(this);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -93,6 +168,13 @@ void SdlRenderBackend::drawTriangles(Texture2D* texture, BlendFunc blend, const 
     out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
     out[i].tex_coord.x = v.uv.x;
     out[i].tex_coord.y = v.uv.y;
+  }
+  if (software_) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx <= 0 || sy <= 0) sx = sy = 1;
+    SnapUprightQuads(out, vertexCount, indices, indexCount, sx, sy, texture ? texture->getPixelsWide() : 0,
+                     texture ? texture->getPixelsHigh() : 0);
   }
   if (SDL_RenderGeometry(renderer_, tex, out, vertexCount, indices, indexCount) != 0) {
     static int complaints = 0;

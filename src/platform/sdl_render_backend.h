@@ -1,7 +1,8 @@
 #pragma once
 // Draws through an SDL renderer with SDL_RenderGeometry: a window's renderer or a software renderer on
 // a surface. World y (up) is flipped into SDL's y (down). Textures are uploaded on first use and again
-// after their pixels change.
+// after their pixels change. Pictures are filtered linearly; SDL's renderers clamp sampling at a
+// texture's edges.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +43,7 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Renderer* renderer_;
   Size design_;
   bool present_ = false;
+  bool software_ = false;  // SDL's software renderer: upright quads are snapped to whole pixels
   std::unordered_map<const Texture2D*, Upload> uploads_;
   std::vector<uint8_t> scratch_;
 };

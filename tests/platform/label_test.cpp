@@ -123,7 +123,8 @@ TEST_F(LabelTest, FallbackFacePerCodePoint) {
       {"fonts/7barPBd.TTF", U'8', "7barPBd.TTF"},
       {"fonts/7barPBd.TTF", U'/', "DejaVuSans-Bold.ttf"},          // the segment face has no slash
       {"fonts/Let_s_go_Digital_Regular.ttf", U'0', "Let_s_go_Digital_Regular.ttf"},
-      {"fonts/Let_s_go_Digital_Regular.ttf", U'+', "DejaVuSans.ttf"},
+      {"fonts/Let_s_go_Digital_Regular.ttf", U'+', "Let_s_go_Digital_Regular.ttf"},  // the sign face has signs
+      {"fonts/Let_s_go_Digital_Regular.ttf", U'\u00E9', "DejaVuSans.ttf"},          // é
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.font) + " U+" + std::to_string(static_cast<unsigned>(c.cp)));

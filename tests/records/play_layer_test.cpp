@@ -1,13 +1,16 @@
 // The game store, counters, digit panel and hall clock as the play layer runs them, headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/sqlite_store.h"
 #include "platform/sprite.h"
+#include "platform/texture2d.h"
 #include "platform/texture_cache.h"
+#include "records/digit_panel_text.h"
 #include "records/play_stage_fixture.h"
 
 namespace {
@@ -378,6 +381,51 @@ TEST_F(PlayLayerTest, PanelLabelsAsBuilt) {
     const bool caption = r.font == C;
     EXPECT_EQ(label->getHorizontalAlignment(), caption ? pv::TextHAlignment::CENTER : pv::TextHAlignment::LEFT);
     EXPECT_EQ(label->getVerticalAlignment(), pv::TextVAlignment::TOP);
+  }
+}
+
+// Ghost digits, the slash and the sign keep clear of each other and of the captions on their row,
+// in every language: the digit faces must be narrow enough for the panel's fixed places.
+TEST_F(PlayLayerTest, PanelInkStaysApartOnEachRow) {
+  struct Ink {
+    float left, right;
+    int tag;
+  };
+  for (int lang = 1; lang <= 4; ++lang) {
+    SCOPED_TRACE("lang " + std::to_string(lang));
+    stage.useStore(std::make_shared<pv::MemoryStore>());
+    stage.store->setIntegerForKey("setting_lang_type", lang);
+    VeskoPlay* p = stage.startPlay(1);
+    ASSERT_TRUE(p);
+    std::vector<Ink> rows[3];
+    const DigitPanelLabel* labels = DigitPanelText::LABELS();
+    for (int i = 0; i < DigitPanelText::kLabelCount; ++i) {
+      const DigitPanelLabel& d = labels[i];
+      if (d.kind == DigitPanelLabel::Live) continue;  // they sit on their ghosts
+      auto* label = dynamic_cast<pv::Label*>(p->getChildByTag(d.tag));
+      ASSERT_TRUE(label) << d.tag;
+      if (d.tag == 54518) label->setString("-");  // the sign's widest face
+      label->updateTexture();
+      pv::Texture2D* t = label->getTexture();
+      ASSERT_TRUE(t) << d.tag;
+      int left = -1, right = -1;
+      for (int x = 0; x < t->getPixelsWide(); ++x)
+        for (int y = 0; y < t->getPixelsHigh(); ++y)
+          if ((t->pixelRGBA(x, y) & 0xFF) > 60) {
+            if (left < 0) left = x;
+            right = x;
+            break;
+          }
+      ASSERT_GE(left, 0) << d.tag << " draws no ink";
+      float x0 = label->getBoundingBox().origin.x;
+      rows[d.row].push_back({x0 + left, x0 + right + 1, d.tag});
+    }
+    for (auto& row : rows) {
+      std::sort(row.begin(), row.end(), [](const Ink& a, const Ink& b) { return a.left < b.left; });
+      for (size_t k = 1; k < row.size(); ++k)
+        EXPECT_LE(row[k - 1].right, row[k].left)
+            << row[k - 1].tag << " reaches " << row[k - 1].right << ", " << row[k].tag << " starts at " << row[k].left;
+    }
   }
 }
 

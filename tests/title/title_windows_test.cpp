@@ -5,8 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/control_button.h"
 #include "platform/label.h"
 #include "platform/sprite.h"
+#include "platform/texture2d.h"
 #include "title/title_fixture.h"
 
 namespace {
@@ -320,6 +322,64 @@ TEST_F(TitleWindowsTest, PromotedAppsKeepTheirFixedRowsAndOpenTheirPages) {
   EXPECT_EQ(top->NOW_DSP_APL_FIN_FLG, 1) << "the dialog stays";
   pv::Director::getInstance()->queueTouchEnded(p.x, p.y);
   RunFor(1.0 / 45);
+}
+
+// The texts painted into window pictures stay clear of the buttons, icons and labels the window
+// lays over them, in every language.
+TEST_F(TitleWindowsTest, PaintedTextsStayClearOfWhatTheWindowPutsOnThem) {
+  struct Case {
+    const char* window;
+    int language;
+    std::function<void(Vesko_Top*)> open;
+    int pictureTag;
+    std::function<bool(uint32_t)> ink;  // a pixel of the painted text (RGBA)
+  };
+  auto opaque = [](uint32_t p) { return (p & 0xFF) > 0; };
+  auto yellow = [](uint32_t p) { return (p >> 24) > 220 && ((p >> 16) & 0xFF) > 190 && ((p >> 8) & 0xFF) < 170; };
+  const Case cases[] = {
+      {"app exit", 1, [](Vesko_Top* t) { t->DSP_APL_FIN_WINDOW(); }, 2, opaque},
+      {"app exit", 2, [](Vesko_Top* t) { t->DSP_APL_FIN_WINDOW(); }, 2, opaque},
+      {"app exit", 4, [](Vesko_Top* t) { t->DSP_APL_FIN_WINDOW(); }, 2, opaque},
+      {"review", 1, [](Vesko_Top* t) { t->DSP_REVIEW_KOTEI_WINDOW(); }, 2, opaque},
+      {"new mode review", 2, [](Vesko_Top* t) { t->DSP_REVIEW_WINDOW(2); }, 1, opaque},
+      {"maker", 2, [](Vesko_Top* t) { t->DSP_QVAN_WINDOW(); }, 1, yellow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " in language " + std::to_string(c.language));
+    JavaSide(c.language);
+    Vesko_Top* top = ReadyTitle();
+    c.open(top);
+    RunFor(0.5);
+    pv::Node* panel = top->getChildByTag(Vesko_Top::kPanelTag);
+    ASSERT_NE(panel, nullptr);
+    auto* picture = dynamic_cast<pv::Sprite*>(panel->getChildByTag(c.pictureTag));
+    ASSERT_NE(picture, nullptr);
+    pv::Texture2D* tex = picture->getTexture();
+    ASSERT_NE(tex, nullptr);
+    std::vector<pv::Rect> taken;
+    for (pv::Node* child : panel->getChildren())
+      if (dynamic_cast<pv::ControlButton*>(child) || dynamic_cast<pv::Label*>(child))
+        taken.push_back(child->getBoundingBox());
+    ASSERT_GE(taken.size(), 2u);
+    pv::Rect box = picture->getBoundingBox();
+    int inkSeen = 0, covered = 0;
+    const int margin = 14;  // the window's frame line
+    for (int y = margin; y < tex->getPixelsHigh() - margin; ++y)
+      for (int x = margin; x < tex->getPixelsWide() - margin; ++x) {
+        if (!c.ink(tex->pixelRGBA(x, y))) continue;
+        ++inkSeen;
+        pv::Vec2 at(box.origin.x + x + 0.5f, box.origin.y + tex->getPixelsHigh() - y - 0.5f);
+        for (const pv::Rect& r : taken)
+          if (r.containsPoint(at)) {
+            ++covered;
+            break;
+          }
+      }
+    EXPECT_GT(inkSeen, 500);
+    EXPECT_EQ(covered, 0);
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace

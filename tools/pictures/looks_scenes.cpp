@@ -741,15 +741,19 @@ void LookGirl(cairo_t* cr, const Item& it) {
 
 void LookWindowText(cairo_t* cr, const Item& it) {
   double w = it.width, h = it.height;
-  // Text sits in the upper half of the window, right of the girl and above the buttons.
-  RoundRect(cr, w * 0.06, h * 0.5, w * 0.88, h * 0.32, 24);
+  // Text sits in the upper half of the window, clear of the promoted apps and the buttons below;
+  // beside a girl it keeps right of her.
+  bool girl = it.Param("beside") == "girl";
+  double x = girl ? w * 0.36 : w * 0.06, bw = girl ? w * 0.58 : w * 0.88;
+  double y = girl ? h * 0.22 : h * 0.12, bh = girl ? h * 0.32 : h * 0.4;
+  RoundRect(cr, x, y, bw, bh, 24);
   SetColor(cr, {1, 1, 1, 0.92});
   cairo_fill(cr);
   TextStyle ts;
   ts.size = 40;
   ts.color = {0.1, 0.1, 0.3};
   ts.wrap = true;
-  DrawText(cr, it.text, it.lang, w * 0.1, h * 0.52, w * 0.8, h * 0.28, ts);
+  DrawText(cr, it.text, it.lang, x + w * 0.03, y + h * 0.02, bw - w * 0.06, bh - h * 0.04, ts);
 }
 
 void LookPage(cairo_t* cr, const Item& it) {

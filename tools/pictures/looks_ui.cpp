@@ -88,7 +88,11 @@ void LookPanel(cairo_t* cr, const Item& it) {
     cairo_set_source_rgba(cr, 1, 0.85, 0.4, 0.9);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    if (!it.text.empty()) DrawText(cr, it.text, it.lang, 40, h * 0.78, w - 80, h * 0.16, Outlined(52, {1, 0.9, 0.5}));
+    // A title at the top clears windows whose lower part holds icons and buttons.
+    bool top = it.Param("text") == "top";
+    if (!it.text.empty())
+      DrawText(cr, it.text, it.lang, 40, top ? h * 0.03 : h * 0.78, w - 80, top ? h * 0.12 : h * 0.16,
+               Outlined(52, {1, 0.9, 0.5}));
   } else if (style == "bar") {
     cairo_rectangle(cr, 0, 0, w, h);
     FillVertical(cr, 0, h, c.Shade(0.35), c.Shade(-0.5));

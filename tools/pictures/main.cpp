@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include "canvas.h"
+#include "font_condense.h"
 #include "looks.h"
 #include "manifest.h"
 
@@ -123,6 +125,14 @@ bool Produce(const Item& item, const fs::path& root) {
   fs::create_directories(target.parent_path(), ec);
   if (item.kind == "font") {
     std::string from = item.Param("from");
+    if (item.look == "condense") {
+      std::string error;
+      if (!assetgen::CondenseFont(from, target.string(), std::atof(item.Param("width", "1").c_str()), &error)) {
+        Report(item.file + ": " + error);
+        return false;
+      }
+      return true;
+    }
     fs::copy_file(from, target, fs::copy_options::overwrite_existing, ec);
     if (ec) {
       Report(item.file + ": cannot copy " + from + ": " + ec.message());

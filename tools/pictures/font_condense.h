@@ -1,0 +1,13 @@
+// Narrowing a TrueType font: every outline, advance and side bearing is scaled along x.
+#pragma once
+
+#include <string>
+
+namespace assetgen {
+
+// Writes to `to` a copy of the TrueType font `from` whose glyphs are `factor` times as wide (0 < factor <= 4).
+// Hinting instructions are dropped, since they were tuned for the old outlines. Fonts with composite
+// glyphs are refused. On failure fills error and returns false.
+bool CondenseFont(const std::string& from, const std::string& to, double factor, std::string* error);
+
+}  // namespace assetgen
