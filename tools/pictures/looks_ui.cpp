@@ -168,17 +168,20 @@ void LookNeon(cairo_t* cr, const Item& it) {
                          NamedColor("water"), NamedColor("blue"),  NamedColor("purple")};
   auto bulbX = [&](int k) { return w * (k + 0.5) / 7.0; };
   std::string part = it.Param("part");
+  // The bar stands over the top of the top bar: only its upper part (the top band's share) is
+  // solid, so the counters under its lower edge stay readable.
+  const double solid = h * 0.7, bulbY = h * 0.34, bulbR = h * 0.19;
   if (part == "bar") {
-    cairo_rectangle(cr, 0, 0, w, h);
-    FillVertical(cr, 0, h, {0.18, 0.18, 0.24}, {0.04, 0.04, 0.08});
-    cairo_rectangle(cr, 0, h - 8, w, 8);
+    cairo_rectangle(cr, 0, 0, w, solid);
+    FillVertical(cr, 0, solid, {0.18, 0.18, 0.24}, {0.04, 0.04, 0.08});
+    cairo_rectangle(cr, 0, solid - 6, w, 6);
     SetColor(cr, {0.7, 0.55, 0.2});
     cairo_fill(cr);
-    for (int k = 0; k < 7; ++k) Bulb(cr, bulbX(k), h * 0.45, h * 0.22, colors[k], false);
+    for (int k = 0; k < 7; ++k) Bulb(cr, bulbX(k), bulbY, bulbR, colors[k], false);
   } else if (part == "wide") {
     // Lights the whole bar: a warm band across it.
-    cairo_rectangle(cr, 0, h * 0.1, w, h * 0.7);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, h * 0.1, 0, h * 0.8);
+    cairo_rectangle(cr, 0, h * 0.04, w, solid - h * 0.08);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, h * 0.04, 0, solid - h * 0.04);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.9, 0.5, 0);
     cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.95, 0.6, 0.8);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.9, 0.5, 0);
@@ -187,7 +190,7 @@ void LookNeon(cairo_t* cr, const Item& it) {
     cairo_pattern_destroy(p);
   } else {
     int k = std::max(1, std::min(7, it.value)) - 1;
-    Bulb(cr, bulbX(k), h * 0.45, h * 0.22, colors[k], true);
+    Bulb(cr, bulbX(k), bulbY, bulbR, colors[k], true);
   }
 }
 
