@@ -16,6 +16,9 @@ PhysicsWorld::Factory& TheFactory() {
 }
 // Simulated seconds a body must stay (nearly) still before it sleeps.
 constexpr double kSleepAfter = 0.5;
+// Half Chipmunk's default: a payout pile stays awake while balls keep landing on it, and the solver is
+// most of a bonus's time; at 1/120 s sub-steps the pile rests the same to the eye.
+constexpr int kSolverIterations = 5;
 }  // namespace
 
 void PhysicsWorld::setFactory(Factory factory) { TheFactory() = std::move(factory); }
@@ -31,6 +34,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), space_(cpSpaceNew()) {
   cpSpaceSetGravity(space_, cpv(gravity_.x, gravity_.y));
   // Balls at rest in a pile sleep until something touches them.
   cpSpaceSetSleepTimeThreshold(space_, kSleepAfter);
+  cpSpaceSetIterations(space_, kSolverIterations);
 }
 
 PhysicsWorld::~PhysicsWorld() {

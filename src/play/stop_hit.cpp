@@ -1,5 +1,5 @@
 // The centre reel's end: a stop-hit first stops as a reach and slides into its hit 2 s later; then every
-// spin is counted and either hands its hit to the bonus or schedules the end of the spin.
+// spin is counted and either hands its hit to the bonus, which ends the spin, or schedules the spin's end.
 #include "play/vesko_play.h"
 
 #include "app/net_launcher.h"
@@ -78,8 +78,8 @@ void VeskoPlay::REEL_CTR_END() {
     pv::Log("VeskoPlay::REEL_CTR_END() mode %d spin %d: HIT line %d tile %d%s", DIN_GAME_MODE, SYS_DATA_TTL_K_NUM[m],
             REEL_NO_TBL_PTN == -2 ? STOP_ATARI_PTN : REEL_NO_TBL_PTN, REEL_NO_TBL_PNO,
             KYOUSEI_ATARI_FLG == 1 ? " (forced)" : "");
+    // The bonus counts the hit at its win call and ends this spin at its own end.
     BONUS_MAIN_START();
-    BONUS_STAND_IN();
   } else {
     PAI_FUTOUMEI_ALL();
     CountSpin();
@@ -90,31 +90,4 @@ void VeskoPlay::REEL_CTR_END() {
     if (LONG_REEL_FLG == 1) LAMP_DISAPEAR_ANIMATION(1.0f);
   }
   SET_LAST_DEME();
-}
-
-void VeskoPlay::BONUS_STAND_IN() {
-  // Until the bonus is built, a hit does to the game what the bonus will, without its show or payout:
-  // the win call counts the hit, the bonus end ends the spin and clears the spins since the bonus.
-  // Nothing is paid, so nothing is owed to a save in between.
-  BONUS_NOW_FLG = 0;
-  scheduleOnce(
-      [this](float) {
-        const int m = ModeSlot(DIN_GAME_MODE);
-        SYS_RENEW_ATARI_NUM(DIN_GAME_MODE);
-        SYS_UPDATE_HORYU_REN(DIN_GAME_MODE);
-        pv::Log("VeskoPlay::BONUS_STAND_IN() mode %d: hit counted, %d in the game", DIN_GAME_MODE,
-                SYS_DATA_ATARI_NUM[m]);
-      },
-      1.5f, "BONUS_STAND_IN_COUNT");
-  scheduleOnce(
-      [this](float) {
-        // No freeze runs without the bonus.
-        FREEZE_STATE = 0;
-        LAMP_DISAPEAR_ANIMATION(1.0f);
-        ALL_REEL_STOP_MJ_BONUS_END(0);
-        SYS_INIT_KAITEN_NUM(DIN_GAME_MODE);
-        SYS_BONUS_SPIN_END();
-        pv::Log("VeskoPlay::BONUS_STAND_IN() mode %d: back to normal play", DIN_GAME_MODE);
-      },
-      3.0f, "BONUS_STAND_IN_END");
 }

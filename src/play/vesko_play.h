@@ -334,8 +334,6 @@ class VeskoPlay : public pv::Layer,
 
   // The spin counted at the centre reel's end: since the bonus, total, rotation rate.
   void CountSpin();
-  // What the bonus will do to the game after a hit, until it is built: count the hit, end the spin.
-  void BONUS_STAND_IN();
 
   int ZURASI_NUM = 0;      // slide cells still to move
   int ZURASI_NUM_TTL = 0;  // slide cells of this stop-hit

@@ -238,6 +238,7 @@ void PlayRecords::SYS_BONUS_PAYOUT_END(pv::KeyValueStore& store, int extra) {
   }
   SYS_UPDATE_SADAMA_DATA(store, m, extra, 2);
   BONUS_NOW_FLG = 0;
+  pv::Log("VeskoPlay::SYS_BONUS_PAYOUT_END() mode=%d extra=%d difference=%d", m, extra, SYS_DATA_SADAMA_NUM[m]);
 }
 
 void PlayRecords::SYS_BONUS_PAYOUT_END(pv::KeyValueStore& store) {

@@ -1,5 +1,6 @@
 // The game binary played headless in full auto: the handle is touched once and the machine plays on
-// until the mode's end rule ends the game, or until the game is sent to the background.
+// until the mode's end rule ends the game, or until the game is sent to the background. The player
+// taps the reels now and then, as the freeze waits for touches.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,8 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The handle's centre on the default 640 x 1136 window.
-constexpr const char* kFullAutoScript = "t=1 tap 320 252\n";
+// The handle's centre on the default 640 x 1136 window, then a tap on the reels every second, which
+// is no button and leaves full auto on.
+constexpr const char* kFullAutoScript = "t=1 tap 320 252\nevery=1 tap 320 700\n";
 
 class HeadlessRun {
  public:
@@ -55,6 +57,17 @@ class HeadlessRun {
       if (l.find(text) != std::string::npos) return l;
     return "";
   }
+  // A game of the mode left unfinished with this many balls consumed, as the store holds it.
+  void StoreUnfinishedGame(int mode, int consumed) const {
+    fs::create_directories(dir_ / "data");
+    auto store = Store();
+    ASSERT_TRUE(store);
+    const std::string m = std::to_string(mode);
+    store->setIntegerForKey("CHUDAN_FLG_MJ_" + m, 1);
+    store->setIntegerForKey("SYS_DATA_SADAMA_SYOUHI_NUM_" + m, consumed);
+    store->setIntegerForKey("SYS_DATA_SADAMA_NUM_" + m, -consumed);
+    ASSERT_TRUE(store->flush());
+  }
   std::unique_ptr<pv::SqliteStore> Store() const {
     return pv::SqliteStore::open((dir_ / "data" / pv::SqliteStore::kFileName).string());
   }
@@ -68,6 +81,8 @@ class HeadlessRun {
 struct ModeCase {
   int mode;
   const char* rule;
+  int resumedConsumed;  // balls consumed by a resumed game; 0 starts a new one
+  double seconds;       // run length, past the end with seed 1
 };
 
 void PrintTo(const ModeCase& c, std::ostream* os) { *os << "mode " << c.mode; }
@@ -77,14 +92,26 @@ class HeadlessModeTest : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(HeadlessModeTest, FullAutoPlaysUntilTheModesEndRule) {
   const ModeCase c = GetParam();
   HeadlessRun run("mode" + std::to_string(c.mode));
-  ASSERT_EQ(run.Run(c.mode, 20000, kFullAutoScript), 0);
-  EXPECT_EQ(run.Count("FULL_AUTO_HANDLE_START() full auto on"), 1);
+  if (c.resumedConsumed > 0) run.StoreUnfinishedGame(c.mode, c.resumedConsumed);
+  ASSERT_EQ(run.Run(c.mode, c.seconds, kFullAutoScript), 0);
+  const std::string m = std::to_string(c.mode);
+  if (c.resumedConsumed > 0) {
+    EXPECT_EQ(run.Count("new game BORDER_LINE_BASE="), 0);
+    EXPECT_NE(run.First("RESTORE_SYSTEM_DATA_MJ() mode=" + m).find("syouhi=" + std::to_string(c.resumedConsumed)),
+              std::string::npos);
+  }
+  // The freeze turns full auto off and on again; the taps never do.
+  EXPECT_EQ(run.Count("FULL_AUTO_HANDLE_START() full auto on"), run.Count("FULL_AUTO_HANDLE_STOP()") + 1);
+  EXPECT_EQ(run.Count("FULL_AUTO_HANDLE_STOP()"), run.Count("DEL_FREEZE_PI_HANDLE_IN()"));
+  EXPECT_EQ(run.Count("DSP_EXIT_WINDOW"), 0);
   const std::string spin = "EVENT_RAZOV_MAIN_MJ() mode " + std::to_string(c.mode) + " spin ";
   EXPECT_GE(run.Count(spin), 4);
-  ASSERT_EQ(run.Count("game ends"), 1);
+  ASSERT_EQ(run.Count("game ends"), 1) << "no game end in " << c.seconds << " s";
   EXPECT_NE(run.First("game ends").find(c.rule), std::string::npos) << run.First("game ends");
-  // Every hit ends its spin and is counted; after the end nothing more is launched or spun.
-  EXPECT_EQ(run.Count("REEL_CTR_END() mode"), run.Count("hit counted"));
+  // Every hit is counted once and its bonus ends its spin; after the end nothing more is launched or spun.
+  const int hits = run.Count("REEL_CTR_END() mode");
+  EXPECT_EQ(run.Count("BONUS_ROUND_SPOT_ANIMATION_START_RON() hits="), hits);
+  EXPECT_EQ(run.Count("BONUS_MAIN_END()"), hits);
   bool ended = false;
   for (const std::string& l : run.lines()) {
     ended = ended || l.find("game ends") != std::string::npos;
@@ -94,7 +121,6 @@ TEST_P(HeadlessModeTest, FullAutoPlaysUntilTheModesEndRule) {
   }
   auto store = run.Store();
   ASSERT_TRUE(store);
-  const std::string m = std::to_string(c.mode);
   EXPECT_EQ(store->getIntegerForKey("CHUDAN_FLG_MJ_" + m, -7), 0) << "an ended game is not resumed";
   EXPECT_EQ(store->getIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_" + m, -7), 1);
   if (c.mode == 0) {
@@ -103,25 +129,51 @@ TEST_P(HeadlessModeTest, FullAutoPlaysUntilTheModesEndRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HeadlessModeTest,
-                         ::testing::Values(ModeCase{0, "50 spins without a bonus"}, ModeCase{1, "closing time 12:00"},
-                                           ModeCase{2, "closing time 15:00"}, ModeCase{3, "closing time 18:00"},
-                                           ModeCase{4, "closing time 22:00"}, ModeCase{5, "4 spins without a bonus"}),
+                         // Modes 1 to 4 resume a game 5 minutes of hall clock before closing (0.7 s a ball).
+                         ::testing::Values(ModeCase{0, "50 spins without a bonus", 0, 3000},
+                                           ModeCase{1, "closing time 12:00", 15000, 400},
+                                           ModeCase{2, "closing time 15:00", 30429, 400},
+                                           ModeCase{3, "closing time 18:00", 45858, 400},
+                                           ModeCase{4, "closing time 22:00", 66429, 400},
+                                           ModeCase{5, "4 spins without a bonus", 0, 1200}),
                          [](const ::testing::TestParamInfo<ModeCase>& i) { return "Mode" + std::to_string(i.param.mode); });
 
-TEST(HeadlessPlay, BackgroundNoticeSavesWhatTheLaunchesCharged) {
+TEST(HeadlessPlay, BackgroundNoticeSavesWhatTheLaunchesChargedAndThePayoutsPaid) {
   HeadlessRun run("background");
   ASSERT_EQ(run.Run(1, 301, std::string(kFullAutoScript) + "t=300 background\n"), 0);
   ASSERT_EQ(run.Count("VPLAY_BG_JOB()"), 1);
-  long charged = 0;
-  int launches = 0;
+  // Each payout credits the difference at its start, its balls and an extra; the launches after the
+  // last credit are charged on that.
+  long charged = 0, chargedSinceCredit = 0;
+  int launches = 0, payouts = 0, startCounter = 0, startBalls = 0, credited = 0;
+  bool payoutRunning = false;
   for (const std::string& l : run.lines()) {
-    int n = 0;
+    int n = 0, a = 0, b = 0;
     if (std::sscanf(l.c_str(), "VeskoPlay::POCHI_BTN_PushDown_MJ() %d balls charged", &n) == 1) {
       charged += n;
+      chargedSinceCredit += n;
       ++launches;
+    } else if (std::sscanf(l.c_str(), "VeskoPlay::ChipMunk_TamaControll() mode=1 balls=%d interval=%*f counter=%d", &a,
+                           &b) == 2) {
+      startBalls = a;
+      startCounter = b;
+      payoutRunning = true;
+    } else if (std::sscanf(l.c_str(), "VeskoPlay::SYS_BONUS_PAYOUT_END() mode=1 extra=%d difference=%d", &a, &b) == 2) {
+      ASSERT_TRUE(payoutRunning) << l;
+      EXPECT_EQ(b, startCounter + 5 * startBalls + a) << l;
+      EXPECT_GE(a, 0);
+      EXPECT_LT(a, 100);
+      credited = b;
+      chargedSinceCredit = 0;
+      payoutRunning = false;
+      ++payouts;
+    } else if (l.find("VPLAY_BG_JOB()") != std::string::npos) {
+      break;
     }
   }
   ASSERT_GT(launches, 100);
+  ASSERT_GE(payouts, 1) << "the run pays a bonus before the notice";
+  ASSERT_FALSE(payoutRunning) << "the notice comes between bonuses";
   int border = 0, odds = 0, hold = 0;
   ASSERT_EQ(std::sscanf(run.First("new game BORDER_LINE_BASE=").c_str(),
                         "VeskoPlay::SYS_RENEW_INIT_ALL_DATA() mode=1 new game BORDER_LINE_BASE=%d ODDS=1/%d HORYU=1/%d",
@@ -134,8 +186,7 @@ TEST(HeadlessPlay, BackgroundNoticeSavesWhatTheLaunchesCharged) {
   EXPECT_EQ(store->getIntegerForKey("SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU_1", -7), hold);
   EXPECT_EQ(store->getIntegerForKey("CHUDAN_FLG_MJ_1", -7), 1);
   EXPECT_EQ(store->getIntegerForKey("SYS_DATA_SADAMA_SYOUHI_NUM_1", -7), charged);
-  // Nothing is paid out yet: the difference is what was charged.
-  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_SADAMA_NUM_1", -7), -charged);
+  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_SADAMA_NUM_1", -7), credited - chargedSinceCredit);
   int ttl = -1, atari = -1;
   const std::string saved = run.First("SAVE_SYSTEM_DATA_MJ(1) mode=1");
   ASSERT_NE(std::sscanf(saved.c_str() + saved.find("ttl="), "ttl=%d atari=%d", &ttl, &atari), 0) << saved;

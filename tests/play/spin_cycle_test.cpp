@@ -1,4 +1,4 @@
-// Lamps, spin start, the centre reel's end, the stop-hit slide, a hit until the bonus exists, and the
+// Lamps, spin start, the centre reel's end, the stop-hit slide, a hit through its bonus, and the
 // modes' end rules. The reels are held at the spin start and their ends called here, so these tests
 // see the spin cycle itself whatever the reels do.
 #include <cstring>
@@ -33,8 +33,19 @@ class SpinCycleTest : public PlaySceneTest {
     else play->REEL_CTR_END();
   }
 
-  void RunUntilSpinEnds() {
-    for (int i = 0; i < 45 * 20 && play->NOW_KAITEN_FLG == 1; ++i) frames(1);
+  // Plays on as a player would until the spin ends: the handle held, a tap on the reels whenever the
+  // freeze waits for one.
+  void PlayUntilSpinEnds() {
+    const pv::Vec2 reels(320, 700);
+    for (int i = 0; i < 45 * 120 && play->NOW_KAITEN_FLG == 1; ++i) {
+      if (play->YAMI_TOUCH_STAND_BY_FLG == 1 || play->HANDLE_IN_TOUCH_STAND_BY_FLG == 1) {
+        touchBegan(reels);
+        touchEnded(reels);
+      } else if (play->HANDLE_STATE == 0) {
+        touchBegan(HandlePoint());
+      }
+      frames(1);
+    }
   }
 
   bool LampLit(int i) {
@@ -134,9 +145,12 @@ TEST_F(SpinCycleTest, FirstEntertainmentGameForcesItsFirstHitOnly) {
   EXPECT_EQ(play->KYOUSEI_ATARI_FLG, 1);
   EXPECT_EQ(play->SPIN_KIND, SpinKind::kStopHit);
   EXPECT_EQ(play->FREEZE_STATE, 1);
+  play->BONUS_TAMA_NUM = 20;  // short payouts
   LandCentre();
-  RunUntilSpinEnds();
+  PlayUntilSpinEnds();
   EXPECT_EQ(play->NOW_KAITEN_FLG, 0);
+  EXPECT_EQ(log.Count("DEL_FREEZE_PI_HANDLE_IN()"), 1) << "the freeze ran";
+  EXPECT_EQ(log.Count("BONUS_MAIN_END()"), 1);
   EXPECT_EQ(play->SYS_DATA_ATARI_NUM[0], 1);
   EXPECT_EQ(play->SYS_DATA_TTL_K_NUM[0], 1);
   EXPECT_EQ(play->SYS_DATA_K_NUM[0], 0);
@@ -167,29 +181,53 @@ TEST_F(SpinCycleTest, StopHitStopsAsAReachAndSlidesIntoItsHit) {
   EXPECT_EQ(std::memcmp(play->LAST_DEME, play->REEL_NO_TBL_STOP, sizeof play->LAST_DEME), 0);
 }
 
-TEST_F(SpinCycleTest, HitEndsItsSpinCountedAndPaysNothingMeanwhile) {
+TEST_F(SpinCycleTest, HitIsCountedOnceAtTheWinCallAndEndsItsSpinWithTheBonus) {
   Start(3);
+  play->HANDLE_STATE = 1;     // a held handle keeps the payout going
+  play->unschedule("LOOP_COUNTUP_LANP_IF_ON");  // and launches nothing, so the difference shows the payout
+  play->BONUS_TAMA_NUM = 20;  // a short payout
   play->NOW_KAITEN_FLG = 1;
   play->ATARI_FLG = 1;
   play->SET_REEL_NO_TBL_ATARI();
   const int difference = play->SYS_DATA_SADAMA_NUM[3];
   play->REEL_CTR_END();
   EXPECT_EQ(play->SYS_DATA_TTL_K_NUM[3], 1);
+  EXPECT_EQ(play->BONUS_NOW_FLG, 1);
   EXPECT_EQ(std::memcmp(play->LAST_DEME, play->REEL_NO_TBL_STOP, sizeof play->LAST_DEME), 0);
 
-  // Saved before the hit is counted: the store gets it counted, with no balls for it.
+  // Saved before the win call: the store gets the hit counted and the bonus's balls; the game runs on as it was.
   play->SAVE_SYSTEM_DATA_MJ(1);
   EXPECT_EQ(StoredKeys::readInt(*store, StoreKey::SYS_DATA_ATARI_NUM, 3), 1);
   EXPECT_EQ(StoredKeys::readInt(*store, StoreKey::SYS_DATA_K_NUM, 3), 0);
-  EXPECT_EQ(StoredKeys::readInt(*store, StoreKey::SYS_DATA_SADAMA_NUM, 3), difference);
+  EXPECT_EQ(StoredKeys::readInt(*store, StoreKey::SYS_DATA_SADAMA_NUM, 3), difference + play->BONUS_TTL_DEDAMA);
+  EXPECT_EQ(play->SYS_DATA_ATARI_NUM[3], 0);
+  EXPECT_EQ(play->BONUS_NOW_FLG, 1);
 
-  RunUntilSpinEnds();
+  seconds(1.4);
+  EXPECT_EQ(play->SYS_DATA_ATARI_NUM[3], 0) << "not counted at the reel stop";
+  seconds(0.2);
+  EXPECT_EQ(play->SYS_DATA_ATARI_NUM[3], 1) << "the win call counts the hit";
+
+  // The spin runs through the whole bonus and ends with its end, once.
+  for (int i = 0; i < 45 * 60 && log.Count("BONUS_MAIN_END()") == 0; ++i) {
+    ASSERT_EQ(play->NOW_KAITEN_FLG, 1) << "frame " << i;
+    frames(1);
+  }
+  ASSERT_EQ(log.Count("BONUS_MAIN_END()"), 1);
+  EXPECT_EQ(log.Count("BONUS_MAIN_END_ENSHUTSU()"), 1);
   EXPECT_EQ(play->NOW_KAITEN_FLG, 0);
+  seconds(2.0);
+  EXPECT_EQ(log.Count("BONUS_MAIN_END()"), 1);
+  EXPECT_EQ(log.Count("game ends"), 0);
   EXPECT_EQ(play->SYS_DATA_ATARI_NUM[3], 1) << "counted once";
+  EXPECT_EQ(play->SYS_DATA_TTL_K_NUM[3], 1);
   EXPECT_EQ(play->SYS_DATA_K_NUM[3], 0);
   EXPECT_EQ(play->BONUS_NOW_FLG, 0);
   EXPECT_EQ(play->BONUS_SPIN_OPEN_FLG, 0);
-  EXPECT_EQ(play->SYS_DATA_SADAMA_NUM[3], difference);
+  // The payout's balls and its extra of under 100.
+  const int paid = play->SYS_DATA_SADAMA_NUM[3] - difference;
+  EXPECT_GE(paid, 20 * play->BONUS_DEDAMA_UNIT);
+  EXPECT_LT(paid, 20 * play->BONUS_DEDAMA_UNIT + 100);
 }
 
 TEST_F(SpinCycleTest, MissThatReachesTheLimitEndsTheGameAtOnce) {

@@ -17,7 +17,8 @@ class BonusTest : public PresentationFixture {
   }
   // The centre reel's end on a hit, as far as the presentation goes.
   void Hit() {
-    play_->BONUS_NOW_FLG = 1;
+    play_->NOW_KAITEN_FLG = 1;
+    play_->SYS_BONUS_SPIN_START();
     play_->KYUIN_PEKA();
     play_->BONUS_MAIN_START();
   }
@@ -70,10 +71,13 @@ TEST_F(BonusTest, TimelineFromTheHitToNormalPlay) {
     EXPECT_NE(play_->getChildByTag(50103), nullptr) << "the title card";
     RunFor(4.9);
     EXPECT_EQ(play_->SYS_DATA_K_NUM[kMode], 12);
-    EXPECT_FALSE(Logged("ALL_REEL_STOP_MJ_BONUS_END"));
+    EXPECT_EQ(play_->NOW_KAITEN_FLG, 1) << "the hit's spin runs until the bonus ends";
+    EXPECT_EQ(play_->BONUS_SPIN_OPEN_FLG, 1);
     RunFor(0.2);
     EXPECT_EQ(play_->SYS_DATA_K_NUM[kMode], 0) << "spins since the bonus";
-    EXPECT_TRUE(Logged("ALL_REEL_STOP_MJ_BONUS_END"));
+    EXPECT_EQ(play_->NOW_KAITEN_FLG, 0) << "the bonus end ends the hit's spin";
+    EXPECT_EQ(play_->BONUS_SPIN_OPEN_FLG, 0);
+    EXPECT_EQ(play_->SYS_DATA_ATARI_NUM[kMode], hits + 1) << "counted once";
     EXPECT_EQ(play_->AB_A_BG_SP, nullptr) << "the panels are gone";
     EXPECT_TRUE(Logged("Tap here! You can see wide graph!"));
     play_->SYS_DATA_K_NUM[kMode] = 12;

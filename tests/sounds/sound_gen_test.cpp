@@ -1,9 +1,11 @@
 // Runs the sound generator on small manifests and checks what it writes or refuses.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "sounds/sound_files.h"
 
@@ -18,7 +20,10 @@ const char kHeader[] = "name\tkind\tloop\trecipe\trole\n";
 class SoundGenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / ("sound_gen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process id keeps two build trees' runs of one test out of each other's folder.
+    dir_ = fs::path(::testing::TempDir()) /
+           ("sound_gen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "out");
   }
