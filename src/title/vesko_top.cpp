@@ -22,20 +22,6 @@
 #include "platform/texture_cache.h"
 #include "play/vesko_play.h"
 
-namespace {
-
-// Levels 0..3 as the settings window offers them; anything else plays at full volume.
-float VolumeOf(int level) {
-  switch (level) {
-    case 0: return 0.0f;
-    case 1: return 0.2f;
-    case 2: return 0.5f;
-    case 3: return 0.8f;
-    default: return 1.0f;
-  }
-}
-
-}  // namespace
 
 pv::Scene* Vesko_Top::createScene() {
   pv::Scene* scene = pv::Scene::create();
@@ -124,8 +110,8 @@ void Vesko_Top::SET_AUDIO_SETTING() {
 }
 
 void Vesko_Top::SET_AUDIO_REAL_DATA() {
-  BGM_VOLUME = VolumeOf(BGM_VOLUME_LVL);
-  SE_VOLUME = VolumeOf(SE_VOLUME_LVL);
+  BGM_VOLUME = VeskoPlay::VolumeOfLevel(BGM_VOLUME_LVL);
+  SE_VOLUME = VeskoPlay::VolumeOfLevel(SE_VOLUME_LVL);
   bgm_on_flg = BGM_VOLUME_LVL != 0 ? 1 : 0;
   sound_on_flg = SE_VOLUME_LVL != 0 ? 1 : 0;
   pv::KeyValueStore& s = store();
