@@ -82,6 +82,8 @@ void Sprite::setTextureRect(const Rect& rect) {
 void Sprite::draw(Renderer& renderer, const Transform& t) {
   float w = contentSize_.width, h = contentSize_.height;
   if (w <= 0 || h <= 0) return;
+  // A fully transparent blended sprite changes no pixel; the game keeps many (touch areas, holders).
+  if (opacity_ == 0 && !(blend_ == BlendFunc::DISABLE)) return;
   Color4B col(color_, opacity_);
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
   if (texture_) {

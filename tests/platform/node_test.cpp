@@ -183,9 +183,15 @@ TEST_F(DrawOrderTest, OpacityAndColourBelongToEachNode) {
   parent->addChild(child);
   RecordingRenderBackend rec(director->getWinSize());
   director->drawScene(rec);
-  ASSERT_EQ(rec.calls.size(), 2u);
-  EXPECT_EQ(rec.calls[0].vertices[0].color, Color4B(0, 0, 0, 0));
-  EXPECT_EQ(rec.calls[1].vertices[0].color, Color4B(255, 255, 255, 255));
+  // The transparent parent adds nothing; its child is drawn opaque and untinted.
+  ASSERT_EQ(rec.calls.size(), 1u);
+  EXPECT_EQ(rec.calls[0].vertices[0].color, Color4B(255, 255, 255, 255));
+  parent->setOpacity(128);
+  RecordingRenderBackend half(director->getWinSize());
+  director->drawScene(half);
+  ASSERT_EQ(half.calls.size(), 2u);
+  EXPECT_EQ(half.calls[0].vertices[0].color, Color4B(0, 0, 0, 128));
+  EXPECT_EQ(half.calls[1].vertices[0].color, Color4B(255, 255, 255, 255));
 }
 
 TEST_F(DrawOrderTest, ConsecutiveQuadsSharingATextureAndBlendAreOneBatch) {
