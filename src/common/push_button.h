@@ -32,6 +32,12 @@ class PushButton {
     if (!method) return nullptr;
     return [target, method](pv::Ref* sender, pv::Control::EventType e) { (target->*method)(sender, e); };
   }
+  // A handler that takes only the sender (the play layer's form).
+  template <typename T>
+  static pv::Control::Handler bind(T* target, void (T::*method)(pv::Ref*)) {
+    if (!method) return nullptr;
+    return [target, method](pv::Ref* sender, pv::Control::EventType) { (target->*method)(sender); };
+  }
   // The pressed and the normal look of a sending button.
   static void pressLook(pv::Ref* sender);
   static void releaseLook(pv::Ref* sender);

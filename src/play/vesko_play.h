@@ -1089,9 +1089,47 @@ class VeskoPlay : public pv::Layer,
   static constexpr int kHeartPanelTag = 290003;
   static constexpr const char* kReviewUrl = "market://details?id=com.plimvora.pachinko";
 
-  // exit_menu.cpp
+  // exit_menu.cpp: the back key's and the home button's menu (to title, settle, close)
   void DSP_EXIT_WINDOW();
   void DEL_EXIT_WINDOW();
+  // The closer's two removal steps: the dimmer; the panel, then touch comes back.
+  void DEL_EXIT_BG();
+  void DEL_EXIT_POP();
+  // The buttons have faded in and answer.
+  void EXIT_LOCK_OFF();
+  // The menu buttons' handlers; the sender is the push button.
+  void GO_TOP_BTN_TOUCH_UP(pv::Ref* sender);
+  void GO_TOP_BTN_TOUCHI_DOWN(pv::Ref* sender);
+  void GO_TOP_BTN_DRAG_OUT(pv::Ref* sender);
+  void GO_TOP_BTN_DRAG_IN(pv::Ref* sender);
+  void SEISAN_BTN_TOUCH_UP(pv::Ref* sender);
+  void SEISAN_BTN_TOUCHI_DOWN(pv::Ref* sender);
+  void SEISAN_BTN_DRAG_OUT(pv::Ref* sender);
+  void SEISAN_BTN_DRAG_IN(pv::Ref* sender);
+  void CLOSE_BTN_TOUCH_UP(pv::Ref* sender);
+  void CLOSE_BTN_TOUCHI_DOWN(pv::Ref* sender);
+  void CLOSE_BTN_DRAG_OUT(pv::Ref* sender);
+  void CLOSE_BTN_DRAG_IN(pv::Ref* sender);
+  // The picture's hidden touch area: a random voice in Japanese, one at a time.
+  void OPPY_BTN_TOUCHI_DOWN(pv::Ref* sender);
+  // A promotion icon: opens its app's store page.
+  void Callback_QVAN_BTN(pv::Ref* sender);
+  void RANDOM_VOICE_IYAN();
+  void NOW_SPEAK_FLG_OFF(float dt);
+  // Picks the four promoted apps and their links for the row.
+  void SET_QVAN_ICON_NAME();
+  // Fills the three stores' promotion tables.
+  void INIT_ALL_QVAN_APP_PLAT_HOME();
+  static constexpr int kExitDimmerTag = 290000;
+  static constexpr int kExitPanelTag = 290001;
+  // Tags on the panel.
+  static constexpr int kExitGoTopTag = 2;
+  static constexpr int kExitSeisanTag = 3;
+  static constexpr int kExitCloseTag = 4;
+  static constexpr int kExitOppyTag = 12;
+  static constexpr int kExitQvanIconTag = 70040;  // + icon
+  int NOW_SPEAK_FLG = 0;  // a voice of the picture area is playing
+  std::string URL[8];     // links of the chosen icons, the first 4 shown
 
   // leaving.cpp
   // Leaves the play scene (once per visit): save or discard, black fade, pop, "Game_End_Razov".

@@ -1,58 +1,17 @@
 // The result screen's review request: a girl asks for a review; yes opens the store page, no closes.
-// The frame pieces below stand in for the shared window frame and push button until those land.
 #include "play/vesko_play.h"
 
-#include <functional>
-
 #include "app/net_launcher.h"
-#include "platform/actions_ease.h"
-#include "platform/actions_instant.h"
-#include "platform/actions_interval.h"
+#include "common/popup_window.h"
+#include "common/push_button.h"
 #include "platform/control_button.h"
 #include "platform/log.h"
-#include "platform/scale9_sprite.h"
 #include "platform/sprite.h"
 
 namespace {
 
-constexpr float kPanelW = 640, kPanelH = 768;
-
-// The window panel's scale: the 640 x 768 design fits the window's tighter side.
-float PanelScale(const pv::Size& win) {
-  return win.width / win.height > kPanelW / kPanelH ? win.height / kPanelH : win.width / kPanelW;
-}
-
-pv::Sprite* MakeDimmer(const pv::Size& win, uint8_t opacity) {
-  pv::Sprite* dimmer = pv::Sprite::create();
-  dimmer->setTextureRect(pv::Rect(0, 0, win.width, win.height));
-  dimmer->setColor(pv::Color3B(0, 0, 100));
-  dimmer->setPosition(win.width / 2, win.height / 2);
-  dimmer->setOpacity(opacity);
-  return dimmer;
-}
-
-// A push button on a nine-slice picture with its four handlers.
-pv::ControlButton* MakePushButton(const std::string& picture, float scale, const pv::Size& preferred,
-                                  pv::Ref* owner, const std::function<void(pv::Ref*)> handlers[4]) {
-  pv::Scale9Sprite* background = pv::Scale9Sprite::create(picture);
-  if (!background) return nullptr;
-  background->setScale(scale);
-  pv::ControlButton* button = pv::ControlButton::create(background);
-  if (!button) return nullptr;
-  button->setZoomOnTouchDown(false);
-  button->setPreferredSize(preferred);
-  using E = pv::Control::EventType;
-  const E events[4] = {E::TOUCH_UP_INSIDE, E::TOUCH_DOWN, E::DRAG_OUTSIDE, E::DRAG_INSIDE};
-  for (int i = 0; i < 4; ++i) {
-    std::function<void(pv::Ref*)> handler = handlers[i];
-    button->addTargetWithActionForControlEvents(owner, [handler](pv::Ref* sender, E) { handler(sender); }, events[i]);
-  }
-  return button;
-}
-
-void SetSenderOpacity(pv::Ref* sender, uint8_t opacity) {
-  if (auto* node = dynamic_cast<pv::Node*>(sender)) node->setOpacity(opacity);
-}
+// Lighter than the other windows' dimmer.
+constexpr uint8_t kHeartDimmerOpacity = 100;
 
 }  // namespace
 
@@ -68,18 +27,10 @@ void VeskoPlay::DSP_HEART_WINDOW() {
     PlayBTNPushSound();
   DisableDisplay();
   const pv::Size win = WIN_SIZE;
-  addChild(MakeDimmer(win, 100), kHeartDimmerTag, kHeartDimmerTag);
-
-  pv::Sprite* panel = pv::Sprite::create("START_PANEL_NO_PIC.png");
-  if (!panel) {
-    pv::Log("VeskoPlay::DSP_HEART_WINDOW() panel picture missing");
-    panel = pv::Sprite::create();
-    panel->setTextureRect(pv::Rect(0, 0, kPanelW, kPanelH));
-  }
-  panel->setPosition(win.width / 2, -win.height / 2);
-  panel->setScale(PanelScale(win));
-  panel->setOpacity(255);
-  addChild(panel, kHeartPanelTag, kHeartPanelTag);
+  PopupWindow::addDimmer(this, kHeartDimmerTag, kHeartDimmerOpacity);
+  pv::Sprite* panel =
+      PopupWindow::addPanel(this, PopupWindow::kPanelPicture, kHeartPanelTag, PopupWindow::panelScale(win),
+                            PopupWindow::below(win), PopupWindow::kFrameOpacity);
 
   struct Picture {
     std::string file;
@@ -87,49 +38,56 @@ void VeskoPlay::DSP_HEART_WINDOW() {
     uint8_t opacity;
   };
   const std::string lang = std::to_string(setting_lang_type);
-  const Picture pictures[3] = {{"START_PANEL_FRAME.png", 0, 110},
-                               {"REVIEW_GIRL_3.png", 1, 255},
-                               {"REVIEW_GIRL_TEXT_" + lang + ".png", 2, 255}};
+  const Picture pictures[2] = {{"REVIEW_GIRL_3.png", 1, 255}, {"REVIEW_GIRL_TEXT_" + lang + ".png", 2, 255}};
   for (const Picture& p : pictures) {
     if (pv::Sprite* sprite = pv::Sprite::create(p.file)) {
-      sprite->setPosition(kPanelW / 2, kPanelH / 2);
+      sprite->setPosition(PopupWindow::kDesignW / 2, PopupWindow::kDesignH / 2);
       sprite->setOpacity(p.opacity);
       panel->addChild(sprite, p.z, p.z);
     }
   }
 
   const pv::Size preferred(285 * 0.96f, 105 * 0.96f);
-  const std::function<void(pv::Ref*)> noHandlers[4] = {
-      [this](pv::Ref* s) { REVIEW_NO_BTN_TOUCH_UP(s); }, [this](pv::Ref* s) { REVIEW_NO_BTN_TOUCH_DOWN(s); },
-      [this](pv::Ref* s) { REVIEW_NO_BTN_DRAG_OUT(s); }, [this](pv::Ref* s) { REVIEW_NO_BTN_DRAG_IN(s); }};
-  const std::function<void(pv::Ref*)> yesHandlers[4] = {
-      [this](pv::Ref* s) { REVIEW_YES_BTN_TOUCH_UP(s); }, [this](pv::Ref* s) { REVIEW_YES_BTN_TOUCH_DOWN(s); },
-      [this](pv::Ref* s) { REVIEW_YES_BTN_DRAG_OUT(s); }, [this](pv::Ref* s) { REVIEW_YES_BTN_DRAG_IN(s); }};
-  if (pv::ControlButton* no = MakePushButton("REVIEW_BTN_NO_" + lang + ".png", 0.96f, preferred, this, noHandlers)) {
-    no->setPosition(static_cast<float>(640 * 0.28), static_cast<float>(768 * 0.15));
-    panel->addChild(no, 30, 30);
+  struct Button {
+    std::string picture;
+    double x;
+    int tag;
+    PushButton::Handlers handlers;
+  };
+  const Button buttons[2] = {
+      {"REVIEW_BTN_NO_" + lang + ".png",
+       640 * 0.28,
+       30,
+       {PushButton::bind(this, &VeskoPlay::REVIEW_NO_BTN_TOUCH_UP),
+        PushButton::bind(this, &VeskoPlay::REVIEW_NO_BTN_TOUCH_DOWN),
+        PushButton::bind(this, &VeskoPlay::REVIEW_NO_BTN_DRAG_OUT),
+        PushButton::bind(this, &VeskoPlay::REVIEW_NO_BTN_DRAG_IN)}},
+      {"REVIEW_BTN_YES_" + lang + ".png",
+       640 * 0.72,
+       31,
+       {PushButton::bind(this, &VeskoPlay::REVIEW_YES_BTN_TOUCH_UP),
+        PushButton::bind(this, &VeskoPlay::REVIEW_YES_BTN_TOUCH_DOWN),
+        PushButton::bind(this, &VeskoPlay::REVIEW_YES_BTN_DRAG_OUT),
+        PushButton::bind(this, &VeskoPlay::REVIEW_YES_BTN_DRAG_IN)}},
+  };
+  for (const Button& b : buttons) {
+    pv::ControlButton* button = PushButton::create(b.picture, 0.96f, 0.96f, preferred);
+    if (!button) continue;
+    PushButton::connect(button, this, b.handlers);
+    button->setPosition(static_cast<float>(b.x), static_cast<float>(768 * 0.15));
+    panel->addChild(button, 30, b.tag);
   }
-  if (pv::ControlButton* yes = MakePushButton("REVIEW_BTN_YES_" + lang + ".png", 0.96f, preferred, this, yesHandlers)) {
-    yes->setPosition(static_cast<float>(640 * 0.72), static_cast<float>(768 * 0.15));
-    panel->addChild(yes, 30, 31);
-  }
-  panel->runAction(pv::Sequence::create(
-      pv::DelayTime::create(0),
-      pv::EaseIn::create(pv::MoveTo::create(0.2f, pv::Vec2(win.width / 2, win.height / 2)), 2)));
+  PopupWindow::slideIn(panel, PopupWindow::centre(win));
   pv::Log("VeskoPlay::DSP_HEART_WINDOW() open");
 }
 
 void VeskoPlay::DEL_HEART_WINDOW() {
   WINDOW_OPEN_FLG = 0;
-  if (pv::Node* dimmer = getChildByTag(kHeartDimmerTag))
-    dimmer->runAction(pv::Sequence::create(pv::FadeTo::create(0.3f, 0), pv::CallFunc::create([this] { DEL_HEART_BG(); })));
-  if (pv::Node* panel = getChildByTag(kHeartPanelTag))
-    panel->runAction(pv::Sequence::create(
-        pv::DelayTime::create(0),
-        pv::EaseIn::create(pv::MoveTo::create(0.3f, pv::Vec2(WIN_SIZE.width / 2, -WIN_SIZE.height / 2)), 2),
-        pv::CallFunc::create([this] { DEL_HEART_POP(); })));
-  else
-    EnableDisplay();
+  const bool panelUp = getChildByTag(kHeartPanelTag) != nullptr;
+  PopupWindow::close(
+      this, kHeartDimmerTag, kHeartPanelTag, PopupWindow::below(WIN_SIZE), [this] { DEL_HEART_BG(); },
+      [this] { DEL_HEART_POP(); });
+  if (!panelUp) EnableDisplay();
 }
 
 void VeskoPlay::DEL_HEART_WINDOW_NO_ANIM() {
@@ -154,22 +112,22 @@ void VeskoPlay::DEL_HEART_POP() {
 }
 
 void VeskoPlay::REVIEW_NO_BTN_TOUCH_UP(pv::Ref* sender) {
-  SetSenderOpacity(sender, 255);
+  PushButton::releaseLook(sender);
   PlayBTNPushSound();
   DEL_HEART_WINDOW();
 }
-void VeskoPlay::REVIEW_NO_BTN_TOUCH_DOWN(pv::Ref* sender) { SetSenderOpacity(sender, 100); }
-void VeskoPlay::REVIEW_NO_BTN_DRAG_OUT(pv::Ref* sender) { SetSenderOpacity(sender, 255); }
-void VeskoPlay::REVIEW_NO_BTN_DRAG_IN(pv::Ref* sender) { SetSenderOpacity(sender, 255); }
+void VeskoPlay::REVIEW_NO_BTN_TOUCH_DOWN(pv::Ref* sender) { PushButton::pressLook(sender); }
+void VeskoPlay::REVIEW_NO_BTN_DRAG_OUT(pv::Ref* sender) { PushButton::releaseLook(sender); }
+void VeskoPlay::REVIEW_NO_BTN_DRAG_IN(pv::Ref* sender) { PushButton::releaseLook(sender); }
 
 void VeskoPlay::REVIEW_YES_BTN_TOUCH_UP(pv::Ref* sender) {
-  SetSenderOpacity(sender, 255);
+  PushButton::releaseLook(sender);
   PlayArigatouSound();
   GO_APP_URL_JUMP();
   DEL_HEART_WINDOW_NO_ANIM();
 }
-void VeskoPlay::REVIEW_YES_BTN_TOUCH_DOWN(pv::Ref* sender) { SetSenderOpacity(sender, 100); }
-void VeskoPlay::REVIEW_YES_BTN_DRAG_OUT(pv::Ref* sender) { SetSenderOpacity(sender, 255); }
-void VeskoPlay::REVIEW_YES_BTN_DRAG_IN(pv::Ref* sender) { SetSenderOpacity(sender, 255); }
+void VeskoPlay::REVIEW_YES_BTN_TOUCH_DOWN(pv::Ref* sender) { PushButton::pressLook(sender); }
+void VeskoPlay::REVIEW_YES_BTN_DRAG_OUT(pv::Ref* sender) { PushButton::releaseLook(sender); }
+void VeskoPlay::REVIEW_YES_BTN_DRAG_IN(pv::Ref* sender) { PushButton::releaseLook(sender); }
 
 void VeskoPlay::GO_APP_URL_JUMP() { NetLauncher::launchUrl(kReviewUrl); }
