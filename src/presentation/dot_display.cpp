@@ -1,4 +1,5 @@
 // The dot display: its frame, the opening screen, the title card and the bonus dimming around it.
+#include "common/picture_name.h"
 #include <cstdio>
 
 #include "platform/actions_instant.h"
@@ -16,11 +17,6 @@ constexpr int kOpeningTitleTag = 50103;
 constexpr int kBorderTag = 52100;
 constexpr int kFrameTag = 52150;
 
-std::string LangPicture(const char* pattern, int lang) {
-  char name[96];
-  std::snprintf(name, sizeof name, pattern, lang);
-  return name;
-}
 
 }  // namespace
 
@@ -62,9 +58,9 @@ void VeskoPlay::MakeOpeningDotSc() {
   };
   const Piece pieces[4] = {
       {&OPENING_DOT_BG_SP, "SC_MJ_DOT_BG_GREEN_BETA.png", kOpeningBgTag, 1.0f, false},
-      {&OPENING_DOT_TTL_SP, LangPicture("SC_MJ_DOT_TITLE_%02d.png", setting_lang_type), kOpeningTitleTag, 1.0f,
+      {&OPENING_DOT_TTL_SP, PictureName("SC_MJ_DOT_TITLE_%02d.png", setting_lang_type), kOpeningTitleTag, 1.0f,
        false},
-      {&OPENING_DOT_WORD_SP, LangPicture("SC_MJ_DOT_WORD_%02d_01.png", setting_lang_type), kOpeningWordTag, 2.2f,
+      {&OPENING_DOT_WORD_SP, PictureName("SC_MJ_DOT_WORD_%02d_01.png", setting_lang_type), kOpeningWordTag, 2.2f,
        false},
       {&OPENING_DOT_WOMAN_SP, "SC_MJ_DOT_WOMAN_01.png", kOpeningWomanTag, 2.3f, true},
   };
@@ -95,7 +91,7 @@ void VeskoPlay::DelOpeningDotSc() {
 void VeskoPlay::DSP_KELVARINE(float delay, float fade) {
   pv::Log("VeskoPlay::DSP_KELVARINE(%.1f, %.1f)", delay, fade);
   DEL_KELVARINE();
-  OPENING_DOT_TTL_SP = pv::Sprite::create(LangPicture("SC_MJ_DOT_TITLE_CENTER_%02d.png", setting_lang_type));
+  OPENING_DOT_TTL_SP = pv::Sprite::create(PictureName("SC_MJ_DOT_TITLE_CENTER_%02d.png", setting_lang_type));
   if (!OPENING_DOT_TTL_SP) return;
   OPENING_DOT_TTL_SP->setPosition(DotCentre());
   OPENING_DOT_TTL_SP->setScale(DotScale());

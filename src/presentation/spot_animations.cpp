@@ -1,4 +1,5 @@
 // Spot animations on the dot display: the win call after a hit, the round spot and the freeze spot.
+#include "common/picture_name.h"
 #include <cstdio>
 #include <string>
 
@@ -17,11 +18,6 @@ constexpr int kSpotPiTag = 52002;
 constexpr int kSpotWomanTag = 52003;
 constexpr int kSpotTxtTag = 52004;
 
-std::string LangPicture(const char* pattern, int lang) {
-  char name[96];
-  std::snprintf(name, sizeof name, pattern, lang);
-  return name;
-}
 
 pv::Action* Tagged(pv::Action* a, int tag) {
   a->setTag(tag);
@@ -82,7 +78,7 @@ void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_START(float unused) {
     woman = pv::Random32() % 24u == 0 ? "BONUS_SPOT_WM3.png" : "BONUS_SPOT_WM2.png";
   else if (BONUS_DOT_WOMAN_TYPE == 3)
     woman = pv::Random32() % 24u == 0 ? "BONUS_SPOT_WM5.png" : "BONUS_SPOT_WM4.png";
-  MakeSpot(*this, "BONUS_SPOT_BG.png", woman, LangPicture("BONUS_SPOT_TXT_%02d.png", setting_lang_type), 255);
+  MakeSpot(*this, "BONUS_SPOT_BG.png", woman, PictureName("BONUS_SPOT_TXT_%02d.png", setting_lang_type), 255);
 
   const pv::Vec2 c = DotCentre();
   auto wait = [] { return pv::DelayTime::create(0.8f); };
@@ -114,7 +110,7 @@ void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_START_RON(float dt) {
   const char* woman = BONUS_DOT_WOMAN_TYPE == 2   ? "DOT_FREEZE_WM2_02.png"
                       : BONUS_DOT_WOMAN_TYPE == 3 ? "DOT_FREEZE_WM3_02.png"
                                                   : "SC_MJ_DOT_WOMAN_02.png";
-  MakeSpot(*this, "SC_MJ_DOT_BG_PINK.png", woman, LangPicture("SC_MJ_DOT_WD_TSUMO_%02d.png", setting_lang_type), 0);
+  MakeSpot(*this, "SC_MJ_DOT_BG_PINK.png", woman, PictureName("SC_MJ_DOT_WD_TSUMO_%02d.png", setting_lang_type), 0);
   RunCallSpot(*this, true);
 }
 
@@ -129,7 +125,7 @@ void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_FREEZE_RON(float dt) {
   else
     woman = red ? "DOT_FREEZE_WM_01.png" : "DOT_FREEZE_WM_02.png";
   MakeSpot(*this, red ? "SC_MJ_DOT_BG_RED.png" : "SC_MJ_DOT_BG_WATER.png", woman,
-           LangPicture("SC_MJ_DOT_WD_TSUMO_%02d.png", setting_lang_type), 0);
+           PictureName("SC_MJ_DOT_WD_TSUMO_%02d.png", setting_lang_type), 0);
   // It stands until the freeze ends.
   RunCallSpot(*this, false);
 }

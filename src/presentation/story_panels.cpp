@@ -1,5 +1,6 @@
 // The bonus story on the dot display: one panel per round, panels A and B taking turns so that the
 // new round's plate can rise while the old one fades.
+#include "common/picture_name.h"
 #include <cstdio>
 #include <string>
 
@@ -12,11 +13,6 @@
 
 namespace {
 
-std::string Format(const char* pattern, int n) {
-  char name[96];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
-}
 
 // The pictures of one round's panel.
 struct Chapter {
@@ -28,7 +24,7 @@ Chapter ChapterOf(int round, int woman, int lang) {
   const char* womanPattern = kWoman[woman >= 1 && woman <= 3 ? woman - 1 : 0];
   const bool first = woman != 2 && woman != 3;
   Chapter c;
-  c.plate = Format("SC_MJ_DOT_ROUND_PLATE_%02d.png", round >= 1 && round <= 16 ? round : 1);
+  c.plate = PictureName("SC_MJ_DOT_ROUND_PLATE_%02d.png", round >= 1 && round <= 16 ? round : 1);
   int chapter;
   const char* text;
   if (round <= 7) {
@@ -46,8 +42,8 @@ Chapter ChapterOf(int round, int woman, int lang) {
   } else {
     chapter = 5, c.bg = "DOT_STORY_BG_ALL_PINK.png", text = first ? "DOT_STORY%d_TXT_05.png" : "DOT_STORY%d_TXT_05_1.png";
   }
-  c.woman = Format(womanPattern, chapter);
-  c.text = Format(text, lang);
+  c.woman = PictureName(womanPattern, chapter);
+  c.text = PictureName(text, lang);
   return c;
 }
 
@@ -130,10 +126,10 @@ void VeskoPlay::MAKE_AB_DATA_ALL() {
       {&AB_B_BG_SP, "DOT_STORY_BG_BTM_WATER.png", 51010},
       {&AB_A_PLATE_SP, "SC_MJ_DOT_ROUND_PLATE_01.png", 51011},
       {&AB_B_PLATE_SP, "SC_MJ_DOT_ROUND_PLATE_02.png", 51021},
-      {&AB_A_WOMAN_SP, Format(kWoman[w - 1], 1), 51012},
-      {&AB_B_WOMAN_SP, Format(kWoman[w - 1], 2), 51022},
-      {&AB_A_TXT_SP, Format("DOT_STORY%d_TXT_01.png", setting_lang_type), 51013},
-      {&AB_B_TXT_SP, Format("DOT_STORY%d_TXT_02.png", setting_lang_type), 51023},
+      {&AB_A_WOMAN_SP, PictureName(kWoman[w - 1], 1), 51012},
+      {&AB_B_WOMAN_SP, PictureName(kWoman[w - 1], 2), 51022},
+      {&AB_A_TXT_SP, PictureName("DOT_STORY%d_TXT_01.png", setting_lang_type), 51013},
+      {&AB_B_TXT_SP, PictureName("DOT_STORY%d_TXT_02.png", setting_lang_type), 51023},
   };
   for (const Part& part : parts) {
     pv::Sprite* sp = pv::Sprite::create(part.picture);

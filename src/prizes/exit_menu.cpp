@@ -1,5 +1,6 @@
 // The exit menu of the back key and the home button: to title, settle, close, the picture's hidden
 // voice area and, when asked for, a row of the maker's other apps.
+#include "common/picture_name.h"
 #include "play/vesko_play.h"
 
 #include <cstdio>
@@ -33,11 +34,6 @@ const char* PanelPicture(int lang) {
   return "EXIT_PNL_LOGO_ON.png";
 }
 
-std::string LangPicture(const char* format, int lang) {
-  char name[64];
-  std::snprintf(name, sizeof name, format, lang);
-  return name;
-}
 
 std::string IconName(int row) {
   char name[48];
@@ -105,7 +101,7 @@ void VeskoPlay::DSP_EXIT_WINDOW() {
        &V::CLOSE_BTN_TOUCH_UP, &V::CLOSE_BTN_TOUCHI_DOWN, &V::CLOSE_BTN_DRAG_OUT, &V::CLOSE_BTN_DRAG_IN},
   };
   const auto makeButton = [this, panel](const Button& b) {
-    pv::ControlButton* button = PushButton::create(LangPicture(b.picture, setting_lang_type), b.sx, b.sy, b.preferred);
+    pv::ControlButton* button = PushButton::create(PictureName(b.picture, setting_lang_type), b.sx, b.sy, b.preferred);
     if (!button) return button;
     PushButton::connect(button, this,
                         {PushButton::bind(this, b.up), PushButton::bind(this, b.down),

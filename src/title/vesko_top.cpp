@@ -1,3 +1,4 @@
+#include "common/picture_name.h"
 #include "title/vesko_top.h"
 
 #include <cstdio>
@@ -46,11 +47,7 @@ pv::KeyValueStore& Vesko_Top::store() {
 
 pv::Size Vesko_Top::WinSize() const { return pv::Director::getInstance()->getVisibleSize(); }
 
-std::string Vesko_Top::LangPicture(const char* format) const {
-  char name[128];
-  std::snprintf(name, sizeof name, format, setting_lang_type);
-  return name;
-}
+std::string Vesko_Top::LangPicture(const char* format) const { return PictureName(format, setting_lang_type); }
 
 bool Vesko_Top::init() {
   if (!pv::Layer::init()) return false;
