@@ -1,7 +1,7 @@
 // The dot display: its frame, the opening screen, the title card and the bonus dimming around it.
-#include "common/picture_name.h"
 #include <cstdio>
 
+#include "common/picture_name.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
 #include "platform/log.h"

@@ -1,8 +1,8 @@
 // Spot animations on the dot display: the win call after a hit, the round spot and the freeze spot.
-#include "common/picture_name.h"
 #include <cstdio>
 #include <string>
 
+#include "common/picture_name.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
 #include "platform/log.h"

@@ -1,9 +1,9 @@
 // The bonus story on the dot display: one panel per round, panels A and B taking turns so that the
 // new round's plate can rise while the old one fades.
-#include "common/picture_name.h"
 #include <cstdio>
 #include <string>
 
+#include "common/picture_name.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
 #include "platform/log.h"

@@ -1,6 +1,5 @@
 // The exit menu of the back key and the home button: to title, settle, close, the picture's hidden
 // voice area and, when asked for, a row of the maker's other apps.
-#include "common/picture_name.h"
 #include "play/vesko_play.h"
 
 #include <cstdio>
@@ -8,6 +7,7 @@
 
 #include "app/audio_manager.h"
 #include "app/net_launcher.h"
+#include "common/picture_name.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"
 #include "platform/actions_instant.h"

@@ -1,9 +1,9 @@
-#include "common/picture_name.h"
 #include "title/vesko_top.h"
 
 #include <cstdio>
 
 #include "app/net_launcher.h"
+#include "common/picture_name.h"
 #include "common/play_mode.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"
