@@ -22,8 +22,12 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 900
 
+# Every benchmark, then one summary line per figure they report ("figure: " lines).
 bench: build
-	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@mkdir -p $(BUILD)/bench-results; rm -f $(BUILD)/bench-results/*.txt
+	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] || continue; \
+	  echo "== $$(basename $$b)"; "$$b" | tee $(BUILD)/bench-results/$$(basename $$b).txt; done
+	@echo "== Summary"; cat $(BUILD)/bench-results/*.txt | grep -a 'figure: ' | sed 's/.*figure: //'
 
 clean:
 	@rm -rf $(BUILD)

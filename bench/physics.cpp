@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "figure_reporter.h"
 #include "platform/director.h"
 #include "platform/node.h"
 #include "platform/physics_body.h"
@@ -94,4 +95,4 @@ BENCHMARK(BM_BallsIntoBox)->Arg(180)->Arg(120)->Arg(60)->Unit(benchmark::kMillis
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithFigures(argc, argv, "physics"); }

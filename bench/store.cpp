@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "figure_reporter.h"
 #include "platform/log.h"
 #include "platform/sqlite_store.h"
 
@@ -66,4 +67,4 @@ BENCHMARK(BM_Store100WritesAndFlush)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::RunWithFigures(argc, argv, "store"); }
