@@ -23,12 +23,12 @@ void VeskoPlay::RAZOV_TAMA_B_CTRL_KARA() {
   // Arming replaces any step that still waits, so one step at most is ever pending.
   CANCEL_PAYOUT_STEP();
   auto self = std::make_shared<pv::Action*>(nullptr);
-  pv::Action* step = pv::Sequence::create(pv::DelayTime::create(BONUS_TAMA_INTERVAL), pv::CallFunc::create([this, self] {
-                                            // A firing step is no longer the pending one: the step it
-                                            // arms must not cancel it mid-call.
-                                            (*self)->setTag(pv::Action::INVALID_TAG);
-                                            RAZOV_TAMA_A_CTRL();
-                                          }));
+  pv::CallFunc* fire = pv::CallFunc::create([this, self] {
+    // A firing step is no longer the pending one: the step it arms must not cancel it mid-call.
+    (*self)->setTag(pv::Action::INVALID_TAG);
+    RAZOV_TAMA_A_CTRL();
+  });
+  pv::Action* step = pv::Sequence::create(pv::DelayTime::create(BONUS_TAMA_INTERVAL), fire);
   *self = step;
   step->setTag(kPayoutStepAction);
   DOLL_BOX_FR_Sp->runAction(step);

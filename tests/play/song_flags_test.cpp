@@ -18,7 +18,9 @@ namespace {
 
 class SongFlagsTest : public PrizesFixture {
  protected:
-  void SetSong(int song, int value) { store_->setIntegerForKey(StoredKeys::name(StoreKey::SYS_SONG_OPEN_FLG, song), value); }
+  void SetSong(int song, int value) {
+    store_->setIntegerForKey(StoredKeys::name(StoreKey::SYS_SONG_OPEN_FLG, song), value);
+  }
   int Song(int song) const { return store_->getIntegerForKey(StoredKeys::name(StoreKey::SYS_SONG_OPEN_FLG, song), 0); }
   int Stored(const char* key) const { return store_->getIntegerForKey(key, -99); }
 };
