@@ -80,6 +80,11 @@ void VeskoPlay::MAKE_MJ_PI_FOR_ARATI_NARABI(int line, int tile, int suit) {
   }
   pv::SpriteBatchNode* batch = HitTileBatch(tile, suit, false);
   for (int i = 0; i < 3; ++i) {
+    // A tile still held would lose its slot and stay over the reels for good.
+    if (ATARI_PI_Sp[i]) {
+      pv::Log("MAKE_MJ_PI_FOR_ARATI_NARABI ATARI_PI_Sp[%d] still held: removed first", i);
+      ATARI_PI_Sp[i]->removeFromParentAndCleanup(true);
+    }
     pv::Sprite* s = SpriteOf(batch);
     s->setScale(ATARI_PI_SCALE_X, ATARI_PI_SCALE_Y);
     s->setPosition(ATARI_PI_X[i], ATARI_PI_Y[i]);
@@ -123,6 +128,10 @@ void VeskoPlay::MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA(int line, int tile, int suit) {
   const std::string light = GET_RANDOM_GIRA_LIGHT();
   pv::SpriteBatchNode* batch = HitTileBatch(tile, suit, true);
   for (int i = 0; i < 3; ++i) {
+    if (ATARI_PI_GIRA_Sp[i]) {
+      pv::Log("MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA ATARI_PI_GIRA_Sp[%d] still held: removed first", i);
+      ATARI_PI_GIRA_Sp[i]->removeFromParentAndCleanup(true);
+    }
     pv::Sprite* holder = SpriteOf(batch);
     holder->setScale(ATARI_PI_SCALE_X, ATARI_PI_SCALE_Y);
     holder->setPosition(ATARI_PI_X[i], ATARI_PI_Y[i]);
@@ -140,6 +149,11 @@ void VeskoPlay::MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA(int line, int tile, int suit) {
 
   const int animal = GET_OPEN_ANIMAL_NO();
   if ((line != 0 && line != 2) || animal == -1) return;
+  // One animal at a time: the presentation removes it by its tag.
+  if (pv::Node* old = getChildByTag(kGiraAnimalTag)) {
+    pv::Log("MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA an animal is still shown: removed first");
+    old->removeFromParentAndCleanup(true);
+  }
   const std::string picture = CONTENT_DATA ? CONTENT_DATA->GET_File_NAME_GIRA_ANIMAL(animal) : "";
   pv::Sprite* holder = pv::Sprite::create(picture);
   if (!holder) {

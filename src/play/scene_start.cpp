@@ -146,7 +146,8 @@ void VeskoPlay::eventBackZukan(pv::EventCustom* event) {
   PUSH_ZUKAN_GO_NOW_FLG = 0;
   NOW_ON_BONUS_FLG = StoredKeys::readInt(store(), StoreKey::NOW_ON_BONUS_FLG);
   if (NOW_ON_BONUS_FLG == 1) {
-    BONUS_BGM_RESTART(StoredKeys::readInt(store(), StoreKey::PLAYING_BGM_NO));
+    // Read as stored: the restart itself refuses a number outside the song table.
+    BONUS_BGM_RESTART(store().getIntegerForKey(StoredKeys::name(StoreKey::PLAYING_BGM_NO).c_str(), 0));
     pv::Log("VeskoPlay::eventBackZukan() Zukan_End_Razov: bonus music restarted");
   } else {
     pv::Log("VeskoPlay::eventBackZukan() Zukan_End_Razov: no music to restart");

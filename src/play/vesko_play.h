@@ -546,12 +546,14 @@ class VeskoPlay : public pv::Layer,
   // Re-arms the payout step after a paid ball, or after an interval without one.
   void RAZOV_TAMA_B_CTRL();
   void RAZOV_TAMA_B_CTRL_KARA();
+  // Drops the payout step that waits, if any; every start of a payout does this first.
+  void CANCEL_PAYOUT_STEP();
 
   int BONUS_TAMA_NO = 0;            // next payout ball
   float BONUS_TAMA_INTERVAL = 0;    // seconds between payout balls
   int DIN_ROUND_NO = 0;             // bonus round to start next
   pv::Sprite* DOLL_BOX_FR_Sp = nullptr;  // front of the doll box; carries the payout delays
-  int PAYOUT_CHAIN_NO = 0;          // the payout whose clock is live; older delays lapse
+  static constexpr int kPayoutStepAction = 261008;  // the waiting payout step on the doll box front
 
   // =============================================================================================
   // records/play_store.cpp: stored state glue, game start and resume on the layer

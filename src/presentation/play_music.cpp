@@ -84,10 +84,15 @@ void VeskoPlay::BONUS_BGM_RESTART(int song) {
     pv::Log("VeskoPlay::BONUS_BGM_RESTART() the scene is being left");
     return;
   }
+  // The number comes from the store: one outside the song table restarts nothing.
+  const int songs = CONTENT_DATA ? CONTENT_DATA->GET_SONG_NUM() : 0;
+  if (song < 0 || song >= songs) {
+    pv::Log("VeskoPlay::BONUS_BGM_RESTART(%d) no such song among %d: no restart", song, songs);
+    return;
+  }
   NOW_ON_BONUS_FLG = 1;
   if (bgm_on_flg != 1) return;
-  if (song < 0 || song >= kSongNum) song = 0;
-  if (CONTENT_DATA) PlayLooped(BGM_VOLUME, CONTENT_DATA->GET_File_NAME_CD_SONG_MP3(song));
+  PlayLooped(BGM_VOLUME, CONTENT_DATA->GET_File_NAME_CD_SONG_MP3(song));
   StoredKeys::writeInt(store(), StoreKey::NOW_ON_BONUS_FLG, 1);
   StoredKeys::writeInt(store(), StoreKey::PLAYING_BGM_NO, song);
   store().flush();

@@ -189,7 +189,7 @@ void VeskoPlay::ChipMunk_TamaControll() {
   TAMA_BASE_SIZE = 130;
   TAMA_SCALE = TAMA_BASE_W / TAMA_BASE_SIZE;
   // A payout restarted after the freeze takes over from the interrupted one's clock.
-  PAYOUT_CHAIN_NO += 1;
+  CANCEL_PAYOUT_STEP();
   pv::Log("VeskoPlay::ChipMunk_TamaControll() mode=%d balls=%d interval=%.2f counter=%d", m, BONUS_TAMA_NUM,
           BONUS_TAMA_INTERVAL, SYS_DATA_SADAMA_NUM_BONUS[m]);
   BONUS_ROUND_X_ANIMATION_START(DIN_ROUND_NO);

@@ -265,6 +265,36 @@ TEST_F(HitLineTilesTest, CollectedAnimalTakesTheFreeRowOfATopOrBottomHit) {
   EXPECT_EQ(shown.size(), 2u);
 }
 
+TEST_F(HitLineTilesTest, BuildingAgainReplacesWhatIsStillShownInsteadOfStrandingIt) {
+  VeskoPlay* p = Board();
+  Collect({6});
+  auto count = [p](int tag) {
+    int n = 0;
+    for (pv::Node* c : p->getChildren()) n += c->getTag() == tag;
+    return n;
+  };
+  for (int again = 0; again < 3; ++again) {
+    p->MAKE_MJ_PI_FOR_ARATI_NARABI(again, 4, 0);
+    p->MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA(0, 4, 0);
+  }
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(count(51500 + i), 1) << i;
+    EXPECT_EQ(count(353000 + i), 1) << i;
+  }
+  EXPECT_EQ(count(352500), 1);
+  EXPECT_FLOAT_EQ(p->ATARI_PI_Sp[0]->getPositionY(), p->BOARD_ROW_Y[2]);  // the last build's line
+  // One removal now clears the screen.
+  p->DEL_MJ_PI_FOR_ARATI_NARABI();
+  p->DEL_MJ_PI_FOR_ARATI_NARABI_GIRA();
+  p->removeChildByTag(352500);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(count(51500 + i), 0) << i;
+    EXPECT_EQ(count(353000 + i), 0) << i;
+  }
+  EXPECT_EQ(count(352500), 0);
+  EXPECT_EQ(log_.Count("削除失敗"), 0);
+}
+
 TEST_F(HitLineTilesTest, OpenAnimalIsDrawnFromTheCollectedOnes) {
   VeskoPlay* p = Board();
   EXPECT_EQ(p->GET_OPEN_ANIMAL_NO(), -1);

@@ -44,7 +44,7 @@ class PrizesFixture : public GameFixture {
   // Runs the rest of the payout step by step without the clock; the armed delays are dropped.
   void PayOutAtOnce(VeskoPlay* play) {
     for (int guard = 0; play->BONUS_NOW_FLG == 1 && guard < 1000; ++guard) play->RAZOV_TAMA_A_CTRL();
-    play->PAYOUT_CHAIN_NO += 1;
+    play->CANCEL_PAYOUT_STEP();
   }
 
   // Payout balls on the field.
