@@ -915,7 +915,7 @@ class VeskoPlay : public pv::Layer,
   void START_PAI_ANIMATION_HIKARI_CN();
   void START_PAI_ANIMATION_HIKARI_ENG();
   void YAMI_WO_KIRISE_TOUCH_STAND_BY();
-  // The darkness has flown apart: waits for the tap that sends the tile into the handle.
+  // Waits for the tap that sends the tile into the handle, with the white flicker.
   void HANDLE_IN_TOUCH_STAND_BY();
   void YAMI_KIRISAKU_DOOON();
   void MAKE_YAMI_DROP_ANIMATION();
@@ -970,6 +970,7 @@ class VeskoPlay : public pv::Layer,
   void RAZOV_TAMA_DELETE();
   // Credits a running bonus before a save that settles it.
   void BONUS_CHUDAN_FLOW();
+  // The darkness's halves have flown apart: removes them, arms the last wait, shows the counters again.
   void DEL_YAMI_LFT_RIG();
   // Seconds between payout steps in a mode.
   static float PayoutInterval(int mode);

@@ -235,10 +235,7 @@ void VeskoPlay::MAKE_YAMI_DROP_ANIMATION() {
       pv::DelayTime::create(2.0f),
       pv::EaseIn::create(pv::Spawn::create(pv::MoveTo::create(0.6f, pv::Vec2(-2 * w, 0)), pv::RotateBy::create(0.6f, -45)),
                          4),
-      pv::CallFunc::create([this] {
-        DEL_YAMI_LFT_RIG();
-        HANDLE_IN_TOUCH_STAND_BY();
-      })));
+      pv::CallFunc::create([this] { DEL_YAMI_LFT_RIG(); })));
   YAMI_RIG_Sp->runAction(pv::Sequence::create(
       pv::DelayTime::create(2.0f),
       pv::EaseIn::create(pv::Spawn::create(pv::MoveTo::create(0.6f, pv::Vec2(3 * w, 0)), pv::RotateBy::create(0.6f, 45)),
@@ -247,16 +244,9 @@ void VeskoPlay::MAKE_YAMI_DROP_ANIMATION() {
 }
 
 void VeskoPlay::HANDLE_IN_TOUCH_STAND_BY() {
-  // DEL_YAMI_LFT_RIG has run before: halves still here have flown out of sight and go now.
-  for (int tag : {kYamiLftTag, kYamiRigTag})
-    if (pv::Node* n = getChildByTag(tag)) removeChild(n);
-  YAMI_LFT_Sp = nullptr;
-  YAMI_RIG_Sp = nullptr;
   HANDLE_IN_TOUCH_STAND_BY_FLG = 1;
   PlayKYUINSoundNo(0);
   KYUIN_White();
-  // The counters, graph and lamps come back with the light (showing them twice does no harm).
-  FREEZE_ALL_FUTOUMEI();
 }
 
 void VeskoPlay::MOVE_FREEZE_PI_HANDLE_IN() {

@@ -281,5 +281,16 @@ void VeskoPlay::BONUS_CHUDAN_FLOW() {
 }
 
 void VeskoPlay::DEL_YAMI_LFT_RIG() {
-  pv::Log("VeskoPlay::DEL_YAMI_LFT_RIG() not built yet");
+  // Both halves have flown out of sight by now; the light comes back with the last wait.
+  for (int tag : {kYamiLftTag, kYamiRigTag}) {
+    if (pv::Node* half = getChildByTag(tag))
+      removeChild(half, true);
+    else
+      pv::Log("VeskoPlay::DEL_YAMI_LFT_RIG() darkness half %d missing", tag);
+  }
+  YAMI_LFT_Sp = nullptr;
+  YAMI_RIG_Sp = nullptr;
+  HANDLE_IN_TOUCH_STAND_BY();
+  // The counters, graph and lamps show again.
+  FREEZE_ALL_FUTOUMEI();
 }

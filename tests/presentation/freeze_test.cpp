@@ -136,6 +136,30 @@ TEST_F(FreezeTest, ExtraBonusOutOfRangeIsRefusedAndFullAutoReturns) {
   EXPECT_GE(LineWith("FULL_AUTO_HANDLE_START"), 0);
 }
 
+// The darkness's end is the one place that brings back what the sandstorm hid: counters and lamps.
+TEST_F(FreezeTest, DarknessEndShowsTheHiddenCountersAndArmsTheLastWait) {
+  pv::Sprite* hits = pv::Sprite::create();
+  play_->addChild(hits, 54520, 54520);  // the hits display's live number
+  play_->LAMP_NUM = 4;
+  for (int i = 0; i < 4; ++i) play_->addChild(pv::Sprite::create(), 160040 + i, 160040 + i);
+  play_->DIN_LAMP_PIKA_NUM_MJ = 2;
+  play_->FREEZE_ALL_TOUMEI();
+  ASSERT_EQ(hits->getOpacity(), 0);
+  // One half already gone: the other still goes, and the rest runs.
+  play_->addChild(pv::Sprite::create(), VeskoPlay::kYamiRigTag, VeskoPlay::kYamiRigTag);
+
+  play_->DEL_YAMI_LFT_RIG();
+  EXPECT_FALSE(Has(VeskoPlay::kYamiLftTag) || Has(VeskoPlay::kYamiRigTag));
+  EXPECT_GE(LineWith("DEL_YAMI_LFT_RIG() darkness half"), 0);
+  EXPECT_EQ(hits->getOpacity(), 255);
+  auto* lit = dynamic_cast<pv::Sprite*>(play_->getChildByTag(160040 + 1));
+  auto* unlit = dynamic_cast<pv::Sprite*>(play_->getChildByTag(160040 + 2));
+  EXPECT_EQ(Picture(lit), "LAMP_IMG_RIDER_ON.png");
+  EXPECT_EQ(Picture(unlit), "LAMP_IMG_RIDER_OFF.png");
+  EXPECT_EQ(play_->HANDLE_IN_TOUCH_STAND_BY_FLG, 1);
+  EXPECT_TRUE(Has(VeskoPlay::kWhiteFlashTag));
+}
+
 TEST_F(FreezeTest, PhrasesNeverMixLanguages) {
   struct Case {
     int lang;
