@@ -948,6 +948,9 @@ class VeskoPlay : public pv::Layer,
   void DSP_TERMINAL_MESSAGE_W(float delayIn, float stay, float y, const std::string& line1,
                               const std::string& line2);
   void DSP_TERMINAL_MESSAGE_S(float delayIn, float stay, float y, const std::string& line);
+  // End-of-slide callbacks of the two tickers: each removes the frame it is given.
+  void DEL_TERMINAL_MESSAGE_W(pv::Node* frame);
+  void DEL_TERMINAL_MESSAGE_S(pv::Node* frame);
 
   // payout.cpp: the doll box on the physics field and the payout loop
   using PlayRecords::BONUS_CHUDAN_FLOW;

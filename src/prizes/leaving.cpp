@@ -22,6 +22,8 @@ void VeskoPlay::POPSCENE_MJ() {
   PlayBTNPushSound();
   BGM_STOP();
   ALREADY_POP_FLG = 1;
+  // Nothing is cleared per frame any more.
+  OFF_SCREEN_RT = nullptr;
   pv::Size win = pv::Director::getInstance()->getVisibleSize();
   pv::Sprite* black = pv::Sprite::create();
   black->setTextureRect(pv::Rect(0, 0, win.width, win.height));

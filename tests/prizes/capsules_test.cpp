@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/enemy_sprite.h"
+#include "common/message_ticker.h"
+#include "platform/label.h"
 #include "prizes_fixture.h"
 
 namespace {
@@ -129,6 +131,32 @@ TEST_F(CapsulesTest, FirstAnimalsAndTheCountCap) {
   store_->setIntegerForKey("NAME_SYS_OPEN_GACHA_ANIMAL_NUM", 9999999);
   play->GET_GACHA_ANIMAL_NO();
   EXPECT_EQ(store_->getIntegerForKey("NAME_SYS_OPEN_GACHA_ANIMAL_NUM", 0), 9999999);
+}
+
+// The first animal's notice is a real one-line ticker on the play layer, and it goes away by itself.
+TEST_F(CapsulesTest, FirstAnimalNoticeSlidesThroughTheTicker) {
+  store_->setIntegerForKey("setting_lang_type", 2);
+  VeskoPlay* play = Start(0);
+  ASSERT_EQ(play->getChildByTag(MessageTicker::kTag), nullptr);
+  play->GET_GACHA_ANIMAL_NO();
+  pv::Node* frame = play->getChildByTag(MessageTicker::kTag);
+  ASSERT_NE(frame, nullptr);
+  auto* line = dynamic_cast<pv::Label*>(frame->getChildByTag(1));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->getString(), "Collection has opened!");
+  EXPECT_EQ(frame->getChildByTag(2), nullptr) << "one line only";
+  EXPECT_FLOAT_EQ(frame->getPositionY(), 0.36f * play->WIN_SIZE.height);
+  RunFor(2.8);
+  EXPECT_NEAR(frame->getPositionX(), play->WIN_SIZE.width / 2, 0.5) << "in the middle after its wait and slide";
+  RunFor(3.3);
+  EXPECT_EQ(play->getChildByTag(MessageTicker::kTag), nullptr);
+  EXPECT_EQ(log_.Count("DEL_TERMINAL_MESSAGE_S() removed"), 1);
+  // A tile's two-line progress message removes itself the same way.
+  play->GET_GACHA_MAJAN_PI_NO();
+  ASSERT_NE(play->getChildByTag(MessageTicker::kTag), nullptr);
+  RunFor(6.2);
+  EXPECT_EQ(play->getChildByTag(MessageTicker::kTag), nullptr);
+  EXPECT_EQ(log_.Count("DEL_TERMINAL_MESSAGE_W() removed"), 1);
 }
 
 TEST_F(CapsulesTest, CirclesComeInOrderAndTheNinthUnlocks) {

@@ -186,6 +186,7 @@ TEST_F(ExitMenuTest, ToTitleLeavesOnceAndTheMenuCannotReopen) {
   EXPECT_EQ(play->ALREADY_POP_FLG, 1);
   EXPECT_EQ(play->GAME_END_FLG_MJ, 0);
   EXPECT_EQ(store_->getIntegerForKey("CHUDAN_FLG_MJ_1", 0), 1) << "the unfinished game is kept for resume";
+  EXPECT_EQ(play->OFF_SCREEN_RT, nullptr) << "no more per-frame clearing once leaving";
   Tap(goTop);
   play->POPSCENE_MJ();
   EXPECT_EQ(log_.Count("POPSCENE_MJ() leaving"), 1);
