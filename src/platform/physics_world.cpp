@@ -45,6 +45,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), space_(cpSpaceNew()) {
     cpSpaceSetIterations(cosmeticSpace_, kCosmeticIterations);
     // Many balls of one size: a hash grid of about two ball widths finds their pairs faster than a tree.
     cpSpaceUseSpatialHash(cosmeticSpace_, 24, 2048);
+    Log("PhysicsWorld: frames are not drawn; cosmetic bodies step apart every %.3f s", COSMETIC_SUBSTEP);
   }
 }
 
