@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -44,9 +46,22 @@ struct RunPlan {
   std::vector<Shot> shots;
   InputScript script;
   bool hasScript = false;
+  std::string endAtLog;
+  bool endAtLogSeen = false;
+  double rssEvery = 0;
 };
 
 void Fail(const std::string& line) { std::fprintf(stderr, "plimvora: %s\n", line.c_str()); }
+
+// Resident memory of this process in kB (0 when unknown).
+long ResidentKb() {
+  long pages = 0, resident = 0;
+  FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(f);
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 }  // namespace
 
@@ -114,6 +129,8 @@ int Application::run(int argc, char** argv) {
       return 2;
     }
   }
+  if (flags_.has("end-at-log")) plan.endAtLog = flags_.value("end-at-log");
+  if (flags_.has("rss-every")) CommandLine::parseSeconds(flags_.value("rss-every"), plan.rssEvery);
   if (flags_.has("log") && !SetLogFile(flags_.value("log"))) {
     Fail("cannot open log file " + flags_.value("log"));
     return 2;
@@ -167,6 +184,8 @@ int Application::run(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   Director* director = Director::getInstance();
+  // Only a headless run without timed screenshots never draws on schedule.
+  director->setFramesDrawn(!headless_ || !plan.shots.empty());
   GLView::setDefaultFrameSize(winSize);
   director->setWinSize(winSize);
   if (!applicationDidFinishLaunching()) {
@@ -212,6 +231,14 @@ int Application::run(int argc, char** argv) {
 
   double clock = 0;  // harness time: one frame interval per loop, in both modes
   uint64_t loops = 0;
+  // Lines logged at launch already passed; only those of the frames count.
+  if (!plan.endAtLog.empty()) {
+    SetLogSink([&plan](const std::string& line) {
+      if (!plan.endAtLogSeen && line.find(plan.endAtLog) != std::string::npos) plan.endAtLogSeen = true;
+    });
+  }
+  double rssNext = plan.rssEvery;
+  if (plan.rssEvery > 0) Log("Application: resident %ld kB at 0 s", ResidentKb());
   uint64_t freq = SDL_GetPerformanceFrequency();
   double realNext = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
   while (!quit && !g_signal && !director->isEndRequested()) {
@@ -260,6 +287,14 @@ int Application::run(int argc, char** argv) {
       if (canvas.savePNG(s.file))
         Log("Application: screenshot at %.3f s written to %s", clock, s.file.c_str());
     }
+    if (plan.rssEvery > 0 && clock + 1e-9 >= rssNext) {
+      Log("Application: resident %ld kB at %.0f s", ResidentKb(), clock);
+      rssNext += plan.rssEvery;
+    }
+    if (plan.endAtLogSeen) {
+      Log("Application: ending at %.3f s after the line \"%s\"", clock, plan.endAtLog.c_str());
+      break;
+    }
     if (plan.limitSeconds && clock + 1e-9 >= plan.seconds) break;
     if (plan.limitFrames && loops >= plan.frames) break;
     if (window) {
@@ -271,6 +306,8 @@ int Application::run(int argc, char** argv) {
     }
   }
   if (g_signal) Log("Application: ending on signal %d", static_cast<int>(g_signal));
+  Log("Application: ran %.3f s of game time in %llu frames", clock, static_cast<unsigned long long>(loops));
+  if (!plan.endAtLog.empty()) SetLogSink({});
 
   // --- the end: save as when the app leaves the screen, then commit the store ---
   if (!inBackground) applicationDidEnterBackground();

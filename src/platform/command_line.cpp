@@ -25,6 +25,10 @@ CommandLine::CommandLine() {
           [](const std::string& v) { int w, h; return parseSize(v, w, h); });
   addFlag("seed", true, "N: seed of the random sources, for repeatable runs",
           [](const std::string& v) { uint64_t n; return parseUnsigned(v, n); });
+  addFlag("end-at-log", true, "TEXT: end the run (exit 0) after the frame that logs a line containing TEXT",
+          [](const std::string& v) { return !v.empty(); });
+  addFlag("rss-every", true, "S: log the resident memory every S seconds of game time",
+          [](const std::string& v) { double s; return parseSeconds(v, s) && s > 0; });
   addFlag("log", true, "FILE: also append the engine log to FILE", [](const std::string& v) { return !v.empty(); });
   addFlag("fullscreen", false, "start in desktop fullscreen (F11 or Alt+Enter toggles)");
   addFlag("assets", true, "DIR: asset root (default: assets beside the binary)",

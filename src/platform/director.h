@@ -84,6 +84,11 @@ class Director {
   void setScreenBackend(RenderBackend* backend) { screen_ = backend; }
   // Visits the running scene and draws it to a backend (begin, draw, end).
   void drawScene(RenderBackend& backend);
+  // Whether frames of this run may be drawn on schedule (a window, timed screenshots). A headless run
+  // that draws none may spend less on what is only ever seen (see PhysicsBody::setCosmetic); a screen
+  // capture then still draws, only less faithfully. True until the application says otherwise.
+  void setFramesDrawn(bool drawn) { framesDrawn_ = drawn; }
+  bool areFramesDrawn() const { return framesDrawn_; }
   // Background colour of every frame.
   void setClearColor(const Color4B& c) { clearColor_ = c; }
 
@@ -129,6 +134,7 @@ class Director {
   Size winSize_{640, 1136};
   GLView* view_ = nullptr;
   RenderBackend* screen_ = nullptr;
+  bool framesDrawn_ = true;
   Color4B clearColor_ = Color4B::BLACK;
   std::vector<InputEvent> input_;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/director.h"
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/physics_world.h"
@@ -91,6 +92,14 @@ void PhysicsBody::removeFromWorld() {
 
 void PhysicsBody::setDynamic(bool dynamic) {
   if (dynamic == dynamic_) return;
+  if (world_ && world_->getCosmeticSpace()) {
+    // The body may change spaces and gains or loses its stand-in: it rejoins.
+    PhysicsWorld* w = world_;
+    leaveWorld();
+    setDynamic(dynamic);
+    enterWorld(w);
+    return;
+  }
   dynamic_ = dynamic;
   if (!dynamic && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) return;
   if (dynamic && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) cpBodyActivateStatic(body_, nullptr);
@@ -194,9 +203,25 @@ void PhysicsBody::setCollisionBitmask(int bitmask) {
   applyFilter();
 }
 
+void PhysicsBody::setCosmetic(bool cosmetic) {
+  if (cosmetic == cosmetic_) return;
+  cosmetic_ = cosmetic;
+  if (PhysicsWorld* w = world_) {
+    // Rejoin, so the body lands in the space its kind belongs to.
+    leaveWorld();
+    enterWorld(w);
+  }
+}
+
+cpSpace* PhysicsBody::homeSpace() const {
+  if (!world_) return nullptr;
+  return dynamic_ && cosmetic_ && world_->getCosmeticSpace() ? world_->getCosmeticSpace() : world_->getSpace();
+}
+
 void PhysicsBody::applyFilter() {
   cpShapeFilter f = cpShapeFilterNew(CP_NO_GROUP, category_, collision_);
   for (cpShape* s : shapes_) cpShapeSetFilter(s, f);
+  for (cpShape* s : twinShapes_) cpShapeSetFilter(s, f);
 }
 
 void PhysicsBody::setVelocity(const Vec2& v) {
@@ -247,29 +272,71 @@ void PhysicsBody::buildShapes(float sx, float sy) {
   builtScaleY_ = sy;
   float s = (sx + sy) / 2;
   cpShapeFilter filter = cpShapeFilterNew(CP_NO_GROUP, category_, collision_);
-  for (const ShapeDef& d : defs_) {
+  auto make = [&](cpBody* body, const ShapeDef& d) {
     cpShape* shape = nullptr;
     switch (d.kind) {
       case ShapeDef::Kind::CIRCLE:
-        shape = cpCircleShapeNew(body_, d.radius * s, cpv(d.a.x * sx, d.a.y * sy));
+        shape = cpCircleShapeNew(body, d.radius * s, cpv(d.a.x * sx, d.a.y * sy));
         break;
       case ShapeDef::Kind::BOX: {
         double hw = std::max(kMinExtent, d.size.width * sx / 2.0), hh = std::max(kMinExtent, d.size.height * sy / 2.0);
         double ox = d.a.x * sx, oy = d.a.y * sy;
         cpVect v[4] = {cpv(ox - hw, oy - hh), cpv(ox + hw, oy - hh), cpv(ox + hw, oy + hh), cpv(ox - hw, oy + hh)};
-        shape = cpPolyShapeNew(body_, 4, v, cpTransformIdentity, 0);
+        shape = cpPolyShapeNew(body, 4, v, cpTransformIdentity, 0);
         break;
       }
       case ShapeDef::Kind::SEGMENT:
-        shape = cpSegmentShapeNew(body_, cpv(d.a.x * sx, d.a.y * sy), cpv(d.b.x * sx, d.b.y * sy), d.radius * s);
+        shape = cpSegmentShapeNew(body, cpv(d.a.x * sx, d.a.y * sy), cpv(d.b.x * sx, d.b.y * sy), d.radius * s);
         break;
     }
     cpShapeSetElasticity(shape, d.material.restitution);
     cpShapeSetFriction(shape, d.material.friction);
     cpShapeSetFilter(shape, filter);
     cpShapeSetUserData(shape, this);
-    if (world_) cpSpaceAddShape(world_->getSpace(), shape);
+    return shape;
+  };
+  for (const ShapeDef& d : defs_) {
+    cpShape* shape = make(body_, d);
+    if (world_) cpSpaceAddShape(homeSpace(), shape);
     shapes_.push_back(shape);
+    if (twin_) {
+      cpShape* copy = make(twin_, d);
+      cpSpaceAddShape(world_->getCosmeticSpace(), copy);
+      twinShapes_.push_back(copy);
+    }
+  }
+}
+
+void PhysicsBody::syncTwin() {
+  if (!twin_) return;
+  cpBodyType type = cpBodyGetType(body_);
+  if (cpBodyGetType(twin_) != type) {
+    if (type != CP_BODY_TYPE_STATIC) cpBodyActivateStatic(twin_, nullptr);
+    cpBodySetType(twin_, type);
+  }
+  cpVect p = cpBodyGetPosition(body_);
+  cpFloat a = cpBodyGetAngle(body_);
+  bool moved = !cpveql(p, cpBodyGetPosition(twin_)) || a != cpBodyGetAngle(twin_);
+  cpBodySetPosition(twin_, p);
+  cpBodySetAngle(twin_, a);
+  if (type == CP_BODY_TYPE_STATIC) {
+    if (moved) cpSpaceReindexShapesForBody(world_->getCosmeticSpace(), twin_);
+  } else {
+    cpBodySetVelocity(twin_, cpBodyGetVelocity(body_));
+    cpBodySetAngularVelocity(twin_, cpBodyGetAngularVelocity(body_));
+  }
+}
+
+void PhysicsBody::freeTwin() {
+  for (cpShape* s : twinShapes_) {
+    if (cpShapeGetSpace(s)) cpSpaceRemoveShape(cpShapeGetSpace(s), s);
+    cpShapeFree(s);
+  }
+  twinShapes_.clear();
+  if (twin_) {
+    if (cpBodyGetSpace(twin_)) cpSpaceRemoveBody(cpBodyGetSpace(twin_), twin_);
+    cpBodyFree(twin_);
+    twin_ = nullptr;
   }
 }
 
@@ -279,6 +346,11 @@ void PhysicsBody::freeShapes() {
     cpShapeFree(s);
   }
   shapes_.clear();
+  for (cpShape* s : twinShapes_) {
+    if (cpShapeGetSpace(s)) cpSpaceRemoveShape(cpShapeGetSpace(s), s);
+    cpShapeFree(s);
+  }
+  twinShapes_.clear();
 }
 
 void PhysicsBody::enterWorld(PhysicsWorld* world) {
@@ -298,8 +370,14 @@ void PhysicsBody::enterWorld(PhysicsWorld* world) {
     cpBodySetAngularVelocity(body_, 0);
     cpBodySetType(body_, CP_BODY_TYPE_STATIC);
   }
-  cpSpaceAddBody(world->getSpace(), body_);
+  cpSpaceAddBody(homeSpace(), body_);
+  if (!dynamic_ && world->getCosmeticSpace()) {
+    twin_ = cpBodyNewStatic();
+    cpBodySetUserData(twin_, this);
+    cpSpaceAddBody(world->getCosmeticSpace(), twin_);
+  }
   buildShapes(sx, sy);
+  syncTwin();
   applyMassProperties();
   targetPos_ = pos;
   targetAngle_ = angle;
@@ -308,6 +386,7 @@ void PhysicsBody::enterWorld(PhysicsWorld* world) {
 
 void PhysicsBody::leaveWorld() {
   freeShapes();
+  freeTwin();
   if (cpBodyGetSpace(body_)) cpSpaceRemoveBody(cpBodyGetSpace(body_), body_);
   world_ = nullptr;
   written_ = false;

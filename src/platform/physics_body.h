@@ -22,6 +22,7 @@
 
 struct cpBody;
 struct cpShape;
+struct cpSpace;
 
 namespace pv {
 
@@ -79,6 +80,12 @@ class PhysicsBody : public Ref {
   void setContactTestBitmask(int bitmask) { contactTest_ = static_cast<uint32_t>(bitmask); }
   int getContactTestBitmask() const { return static_cast<int>(contactTest_); }
 
+  // A cosmetic body's motion never feeds the game's state (it is only ever seen). In a run whose frames
+  // are not drawn (Director::areFramesDrawn) the world steps cosmetic bodies apart and more coarsely:
+  // they meet each other and the non-dynamic bodies, but no other dynamic body.
+  void setCosmetic(bool cosmetic);
+  bool isCosmetic() const { return cosmetic_; }
+
   // Velocity in world units per simulated second.
   void setVelocity(const Vec2& velocity);
   Vec2 getVelocity() const;
@@ -117,6 +124,11 @@ class PhysicsBody : public Ref {
   void freeShapes();
   void applyMassProperties();
   void applyFilter();
+  // The Chipmunk space the body lives in: the world's, or its cosmetic one.
+  cpSpace* homeSpace() const;
+  // A non-dynamic body's stand-in among the cosmetic bodies: posed and moving like the body, freed.
+  void syncTwin();
+  void freeTwin();
   // Before a frame's sub-steps lasting `span` seconds (`lead` with the time left in the accumulator):
   // follow the node (non-dynamic) or take a pose the game gave the node since the last step (dynamic).
   void beginFrame(double span, double lead);
@@ -133,6 +145,8 @@ class PhysicsBody : public Ref {
   cpBody* body_ = nullptr;
   std::vector<ShapeDef> defs_;
   std::vector<cpShape*> shapes_;
+  cpBody* twin_ = nullptr;
+  std::vector<cpShape*> twinShapes_;
   float builtScaleX_ = 1, builtScaleY_ = 1;
   bool dynamic_ = true;
   bool rotationEnabled_ = true;
@@ -142,6 +156,7 @@ class PhysicsBody : public Ref {
   uint32_t category_ = 0xffffffffu;
   uint32_t collision_ = 0xffffffffu;
   uint32_t contactTest_ = 0;
+  bool cosmetic_ = false;
   // What the last write-back put on the node, to notice the game moving a dynamic body's node.
   Vec2 writtenPos_;
   float writtenRot_ = 0;

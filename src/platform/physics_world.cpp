@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/director.h"
 #include "platform/log.h"
 #include "platform/physics_body.h"
 
@@ -19,6 +20,8 @@ constexpr double kSleepAfter = 0.5;
 // Half Chipmunk's default: a payout pile stays awake while balls keep landing on it, and the solver is
 // most of a bonus's time; at 1/120 s sub-steps the pile rests the same to the eye.
 constexpr int kSolverIterations = 5;
+// Cosmetic bodies are only ever looked at, and only in a capture: a rougher solve does.
+constexpr int kCosmeticIterations = 3;
 }  // namespace
 
 void PhysicsWorld::setFactory(Factory factory) { TheFactory() = std::move(factory); }
@@ -35,6 +38,15 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), space_(cpSpaceNew()) {
   // Balls at rest in a pile sleep until something touches them.
   cpSpaceSetSleepTimeThreshold(space_, kSleepAfter);
   cpSpaceSetIterations(space_, kSolverIterations);
+  if (!Director::getInstance()->areFramesDrawn()) {
+    cosmeticSpace_ = cpSpaceNew();
+    cpSpaceSetGravity(cosmeticSpace_, cpv(gravity_.x, gravity_.y));
+    cpSpaceSetSleepTimeThreshold(cosmeticSpace_, kSleepAfter);
+    cpSpaceSetIterations(cosmeticSpace_, kCosmeticIterations);
+    // Many balls of one size: a hash grid of about two ball widths finds their pairs faster than a tree.
+    cpSpaceUseSpatialHash(cosmeticSpace_, 24, 2048);
+    Log("PhysicsWorld: frames are not drawn; cosmetic bodies step apart every %.3f s", COSMETIC_SUBSTEP);
+  }
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -45,11 +57,13 @@ PhysicsWorld::~PhysicsWorld() {
     b->release();
   }
   cpSpaceFree(space_);
+  if (cosmeticSpace_) cpSpaceFree(cosmeticSpace_);
 }
 
 void PhysicsWorld::setGravity(const Vec2& g) {
   gravity_ = g;
   cpSpaceSetGravity(space_, cpv(g.x, g.y));
+  if (cosmeticSpace_) cpSpaceSetGravity(cosmeticSpace_, cpv(g.x, g.y));
   for (PhysicsBody* b : bodies_)
     if (b->isDynamic()) cpBodyActivate(b->body_);
 }
@@ -95,8 +109,23 @@ void PhysicsWorld::step(float dt) {
   std::vector<PhysicsBody*> bodies = bodies_;
   double lead = span + accumulator_;
   for (PhysicsBody* b : bodies) b->beginFrame(span, lead);
+  if (cosmeticSpace_) {
+    // The stand-ins start where their bodies start and move as they will, then end where they end.
+    bool cosmetics = false;
+    for (PhysicsBody* b : bodies) {
+      b->syncTwin();
+      cosmetics = cosmetics || (b->cosmetic_ && b->dynamic_);
+    }
+    cosmeticAccumulator_ += span;
+    auto nc = static_cast<int64_t>(std::floor(cosmeticAccumulator_ / COSMETIC_SUBSTEP + 1e-6));
+    cosmeticAccumulator_ = std::max(0.0, cosmeticAccumulator_ - static_cast<double>(nc) * COSMETIC_SUBSTEP);
+    if (cosmetics)
+      for (int64_t i = 0; i < nc; ++i) cpSpaceStep(cosmeticSpace_, COSMETIC_SUBSTEP);
+  }
   for (int64_t i = 0; i < n; ++i) cpSpaceStep(space_, substep_);
   for (PhysicsBody* b : bodies) b->endFrame();
+  if (cosmeticSpace_)
+    for (PhysicsBody* b : bodies) b->syncTwin();
   simulated_ += span;
   substeps_ += static_cast<uint64_t>(n);
 }

@@ -60,6 +60,11 @@ class PhysicsWorld : public Ref {
 
   // The Chipmunk space (engine use).
   cpSpace* getSpace() const { return space_; }
+  // In a run whose frames are not drawn: the space of the cosmetic bodies, with stand-ins for the
+  // non-dynamic ones, stepped at the cosmetic sub-step; null otherwise (engine use).
+  cpSpace* getCosmeticSpace() const { return cosmeticSpace_; }
+  // Length of one cosmetic sub-step in simulated seconds (undrawn runs only).
+  static constexpr double COSMETIC_SUBSTEP = 1.0 / 15;
 
  protected:
   explicit PhysicsWorld(Scene& scene);
@@ -70,6 +75,8 @@ class PhysicsWorld : public Ref {
 
  private:
   cpSpace* space_ = nullptr;
+  cpSpace* cosmeticSpace_ = nullptr;
+  double cosmeticAccumulator_ = 0;
   double substep_ = DEFAULT_SUBSTEP;
   int maxSubsteps_ = DEFAULT_MAX_SUBSTEPS;
   double accumulator_ = 0;

@@ -95,6 +95,74 @@ SDL_BlendMode ToSdl(BlendFunc b) {
     default: return SDL_BLENDMODE_BLEND;
   }
 }
+// SDL's software triangle filler miscomputes texel positions on very large slanted triangles (it reads
+// before the texture), as a big picture turned across the screen makes. Those are cut into four through
+// their edge midpoints, which the affine texture mapping leaves looking the same. Upright quads are
+// drawn as rectangles by SDL and stay whole.
+constexpr float kMaxSoftwareTriangle = 512;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  SDL_Vertex m;
+  m.position.x = (a.position.x + b.position.x) / 2;
+  m.position.y = (a.position.y + b.position.y) / 2;
+  m.tex_coord.x = (a.tex_coord.x + b.tex_coord.x) / 2;
+  m.tex_coord.y = (a.tex_coord.y + b.tex_coord.y) / 2;
+  m.color.r = static_cast<Uint8>((a.color.r + b.color.r + 1) / 2);
+  m.color.g = static_cast<Uint8>((a.color.g + b.color.g + 1) / 2);
+  m.color.b = static_cast<Uint8>((a.color.b + b.color.b + 1) / 2);
+  m.color.a = static_cast<Uint8>((a.color.a + b.color.a + 1) / 2);
+  return m;
+}
+
+void CutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth, std::vector<SDL_Vertex>& out) {
+  float w = std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
+  float h = std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
+  if (depth == 0 || (w <= kMaxSoftwareTriangle && h <= kMaxSoftwareTriangle)) {
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+    return;
+  }
+  SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+  CutTriangle(a, ab, ca, depth - 1, out);
+  CutTriangle(ab, b, bc, depth - 1, out);
+  CutTriangle(ca, bc, c, depth - 1, out);
+  CutTriangle(ab, bc, ca, depth - 1, out);
+}
+
+// True when the triangle from index i has no side along an axis pair (not half of an upright quad).
+bool Slanted(const SDL_Vertex* v, const int* indices, int i) {
+  const SDL_Vertex* p[3];
+  for (int k = 0; k < 3; ++k) p[k] = &v[indices ? indices[i + k] : i + k];
+  bool sameX = false, sameY = false;
+  for (int k = 0; k < 3; ++k) {
+    const SDL_Vertex& a = *p[k];
+    const SDL_Vertex& b = *p[(k + 1) % 3];
+    sameX = sameX || a.position.x == b.position.x;
+    sameY = sameY || a.position.y == b.position.y;
+  }
+  return !(sameX && sameY);
+}
+
+// True when some slanted triangle is larger than the software filler handles.
+bool HasLargeTriangle(const SDL_Vertex* v, int vertexCount, const int* indices, int indexCount) {
+  int n = indices ? indexCount : vertexCount;
+  for (int i = 0; i + 2 < n; i += 3) {
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int k = 0; k < 3; ++k) {
+      int j = indices ? indices[i + k] : i + k;
+      if (j < 0 || j >= vertexCount) return false;
+      float x = v[j].position.x, y = v[j].position.y;
+      if (k == 0 || x < x0) x0 = x;
+      if (k == 0 || x > x1) x1 = x;
+      if (k == 0 || y < y0) y0 = y;
+      if (k == 0 || y > y1) y1 = y;
+    }
+    if ((x1 - x0 > kMaxSoftwareTriangle || y1 - y0 > kMaxSoftwareTriangle) && Slanted(v, indices, i)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const Size& designSize)
@@ -175,6 +243,21 @@ void SdlRenderBackend::drawTriangles(Texture2D* texture, BlendFunc blend, const 
     if (sx <= 0 || sy <= 0) sx = sy = 1;
     SnapUprightQuads(out, vertexCount, indices, indexCount, sx, sy, texture ? texture->getPixelsWide() : 0,
                      texture ? texture->getPixelsHigh() : 0);
+  }
+  if (software_ && HasLargeTriangle(out, vertexCount, indices, indexCount)) {
+    std::vector<SDL_Vertex> cut;
+    int n = indices ? indexCount : vertexCount;
+    for (int i = 0; i + 2 < n; i += 3) {
+      int a = indices ? indices[i] : i, b = indices ? indices[i + 1] : i + 1, c = indices ? indices[i + 2] : i + 2;
+      if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+      int tri[3] = {a, b, c};
+      CutTriangle(out[a], out[b], out[c], Slanted(out, tri, 0) ? 4 : 0, cut);
+    }
+    if (SDL_RenderGeometry(renderer_, tex, cut.data(), static_cast<int>(cut.size()), nullptr, 0) != 0) {
+      static int complaints = 0;
+      if (complaints++ < 5) Log("SdlRenderBackend: SDL_RenderGeometry failed: %s", SDL_GetError());
+    }
+    return;
   }
   if (SDL_RenderGeometry(renderer_, tex, out, vertexCount, indices, indexCount) != 0) {
     static int complaints = 0;

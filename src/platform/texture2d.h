@@ -14,6 +14,10 @@ class Texture2D : public Ref {
  public:
   // A texture from a picture file at a full path (PNG, JPEG via SDL_image); null when it cannot be read.
   static Texture2D* createWithFile(const std::string& fullPath);
+  // The same for a file that does not change during the run (an asset): a PNG's size is read at once
+  // and its pixels only when first asked for, so a run that never draws never decodes it. A PNG whose
+  // pixels then cannot be read is transparent.
+  static Texture2D* createWithFileLazily(const std::string& fullPath);
   // A texture from RGBA bytes (width * height * 4, first row at the top).
   static Texture2D* createWithPixels(const uint8_t* rgba, int width, int height);
   ~Texture2D() override;
@@ -24,7 +28,12 @@ class Texture2D : public Ref {
   Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
 
   // The RGBA bytes, first row at the top.
-  const std::vector<uint8_t>& getPixels() const { return pixels_; }
+  const std::vector<uint8_t>& getPixels() const {
+    if (!lazyPath_.empty()) decode();
+    return pixels_;
+  }
+  // Whether the pixels are in memory (false for a lazily made texture not yet asked for them).
+  bool hasPixelsLoaded() const { return lazyPath_.empty(); }
   // Replaces the pixels (size may change) and bumps the version.
   void setPixels(const uint8_t* rgba, int width, int height);
   // Bumped by every pixel change; backends re-upload when it differs from theirs.
@@ -39,7 +48,13 @@ class Texture2D : public Ref {
 
  private:
   Texture2D() = default;
-  std::vector<uint8_t> pixels_;
+  // Reads the pixels of a lazily made texture.
+  void decode() const;
+  // Fills a texture from a picture file; false when it cannot be read.
+  bool load(const std::string& fullPath);
+  mutable std::vector<uint8_t> pixels_;
+  // The file whose pixels are still to be read (lazily made textures).
+  mutable std::string lazyPath_;
   int width_ = 0;
   int height_ = 0;
   uint32_t version_ = 1;

@@ -16,7 +16,10 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     Log("TextureCache: missing image %s", file.c_str());
     return nullptr;
   }
-  Texture2D* t = Texture2D::createWithFile(path);
+  // Pictures of the asset root never change during a run; those of the writable folder may.
+  const std::string& root = FileUtils::getInstance().getAssetRoot();
+  bool asset = !root.empty() && path.compare(0, root.size(), root) == 0;
+  Texture2D* t = asset ? Texture2D::createWithFileLazily(path) : Texture2D::createWithFile(path);
   if (!t) {
     Log("TextureCache: unreadable image %s", file.c_str());
     return nullptr;

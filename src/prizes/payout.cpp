@@ -259,6 +259,7 @@ void VeskoPlay::RAZOV_TAMA_A_CTRL() {
     pv::PhysicsBody* body = pv::PhysicsBody::createCircle(TAMA_BASE_SIZE * kBallRadiusShare, kBallMaterial);
     body->setMass(1);
     body->setCategoryBitmask(kPayoutBallCategory);
+    body->setCosmetic(true);
     ball->setPhysicsBody(body);
     addChild(ball, kPayoutBallTag + BONUS_TAMA_NO, kPayoutBallTag + BONUS_TAMA_NO);
   }
