@@ -222,8 +222,8 @@ TEST_P(DamagedStore, EveryScenePlaysAMinuteWithoutACrashOrAMissingFile) {
     bool opened = false, reachedTheScene = false;
     for (const std::string& l : log) {
       for (const char* missing : kMissingFile) EXPECT_EQ(l.find(missing), std::string::npos) << l;
-      // The damaged file is read as it is, not moved aside for a fresh one.
-      EXPECT_EQ(l.find("could not be used"), std::string::npos) << l;
+      // The damaged values sit in a sound file: it is read as it is, not moved aside for a fresh one.
+      EXPECT_EQ(l.rfind("SqliteStore:", 0), std::string::npos) << l;
       opened = opened || l.find("StoredKeys::read") != std::string::npos;
       reachedTheScene = reachedTheScene || (scene.mode < 0 ? l.find("Vesko_Top::init() end") != std::string::npos
                                                            : l.find("makeInitGuiRazov()") != std::string::npos);

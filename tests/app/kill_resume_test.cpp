@@ -125,6 +125,41 @@ std::set<std::string> PossibleGames(const std::string& before, const std::vector
   return possible;
 }
 
+// Counts the lines holding a text in a growing log file, reading only what was added since the
+// last call.
+class LogWatch {
+ public:
+  LogWatch(std::string file, std::string text) : file_(std::move(file)), text_(std::move(text)) {}
+  int count() {
+    std::ifstream in(file_);
+    if (!in) return seen_;
+    in.seekg(offset_);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (in.eof()) break;  // a line still being written is read again next time
+      offset_ += static_cast<std::streamoff>(line.size() + 1);
+      seen_ += line.find(text_) != std::string::npos;
+    }
+    return seen_;
+  }
+
+ private:
+  std::string file_, text_;
+  std::streamoff offset_ = 0;
+  int seen_ = 0;
+};
+
+// The save a run's log shows begun and not completed, or empty.
+std::string BegunSave(const std::vector<std::string>& log, int mode) {
+  const std::string of = "mode=" + std::to_string(mode) + " ";
+  std::string begun, rest;
+  for (const std::string& l : log) {
+    if (After(l, "PlayRecords: saving ", rest) && rest.compare(0, of.size(), of) == 0) begun = rest;
+    if (After(l, "PlayRecords: saved ", rest) && rest.compare(0, of.size(), of) == 0) begun.clear();
+  }
+  return begun;
+}
+
 // A stored game the launch must resume, rather than start a new one over it.
 bool Resumable(const std::string& game, int mode) {
   if (game == kNoGame) return false;
@@ -199,21 +234,25 @@ TEST_F(KillAndResume, StoreAlwaysHoldsALastSaveAndTheResumeCarriesIt) {
 
   std::map<int, std::string> stored;  // what the store held for each mode after the last run
   for (int m : kModes) stored[m] = kNoGame;
-  int resumes = 0, playedOn = 0, unconfirmed = 0, gameEnds = 0;
+  int resumes = 0, playedOn = 0, unconfirmed = 0, heldBegun = 0, gameEnds = 0;
 
   for (int run = 0; run <= kills; ++run) {
     const bool last = run == kills;  // the last run is not killed: it plays on and ends by itself
     const int mode = kModes[rng() % std::size(kModes)];
     const unsigned gameSeed = rng();
-    // Early instants catch the start-up writes; later ones land among saves.
+    // Early instants catch the start-up writes; later ones land among saves. One run in three is
+    // killed instead at once when its log shows the start of a save, so that kills do land inside
+    // the commit.
     std::uniform_real_distribution<double> killAt(0.02, 2.5);
     const double wall = killAt(rng);
+    const int atSave = rng() % 3 == 0 ? 1 + static_cast<int>(rng() % 8) : 0;
     const fs::path script = dir_ / "input.script";
     std::ofstream(script) << RandomScript(rng);
     const fs::path logFile = dir_ / ("run" + std::to_string(run) + ".log");
     const fs::path errFile = dir_ / ("run" + std::to_string(run) + ".err");
     std::ostringstream what;
     what << "run " << run << ": mode " << mode << ", --seed " << gameSeed << ", killed at " << wall << " s";
+    if (atSave) what << " or at save " << atSave;
     SCOPED_TRACE(what.str());
 
     GameProcess game(
@@ -221,7 +260,10 @@ TEST_F(KillAndResume, StoreAlwaysHoldsALastSaveAndTheResumeCarriesIt) {
          last ? "200" : "1000000", "--data-dir", data.string(), "--script", script.string(), "--log", logFile.string()},
         errFile.string());
     ASSERT_TRUE(game.started());
-    const Outcome out = last ? game.wait() : game.killAfter(wall);
+    LogWatch saves(logFile.string(), "PlayRecords: saving ");
+    const Outcome out = last     ? game.wait()
+                        : atSave ? game.killWhen(wall, [&] { return saves.count() >= atSave; })
+                                 : game.killAfter(wall);
     const std::vector<std::string> log = game_process::ReadLines(logFile.string());
     const std::string err = game_process::ReadText(errFile.string());
     ASSERT_EQ(game_process::SanitizerReport(err), "");
@@ -230,6 +272,9 @@ TEST_F(KillAndResume, StoreAlwaysHoldsALastSaveAndTheResumeCarriesIt) {
     } else {
       ASSERT_EQ(out.signal, SIGKILL) << err;
     }
+
+    // The store left by the kill opens without a complaint, so it is used, not moved aside.
+    for (const std::string& l : log) EXPECT_EQ(l.rfind("SqliteStore:", 0), std::string::npos) << l;
 
     // The launch resumes exactly what the store held, or starts anew when nothing there is resumable.
     size_t launchLine = 0;
@@ -266,6 +311,7 @@ TEST_F(KillAndResume, StoreAlwaysHoldsALastSaveAndTheResumeCarriesIt) {
       ASSERT_EQ(possible.count(now), 1u) << "mode " << m << " store holds\n  " << now << "\nbut the log allows"
                                          << listed;
       if (m == mode && possible.size() > 1) ++unconfirmed;
+      if (m == mode && !BegunSave(log, m).empty()) heldBegun += BegunSave(log, m) == now;
       stored[m] = now;
     }
     for (const std::string& l : log) gameEnds += l.find("GAME_END_ENTAME_MODE() mode=") != std::string::npos;
@@ -275,9 +321,9 @@ TEST_F(KillAndResume, StoreAlwaysHoldsALastSaveAndTheResumeCarriesIt) {
     }
   }
   std::printf(
-      "kill and resume: %d resumes (%d played on), %d kills before a save or game end was confirmed, "
-      "%d game ends\n",
-      resumes, playedOn, unconfirmed, gameEnds);
+      "kill and resume: %d resumes (%d played on), %d kills before a save or game end was confirmed (%d of them "
+      "left the save whose end was not logged), %d game ends\n",
+      resumes, playedOn, unconfirmed, heldBegun, gameEnds);
   EXPECT_GT(resumes, 0) << "no run resumed a game";
   EXPECT_GT(playedOn, 0) << "no resumed game spun";
 }

@@ -62,10 +62,18 @@ class GameProcess {
 
   // Lets the run go on for up to wallSeconds, then kills it with SIGKILL if it still runs.
   Outcome killAfter(double wallSeconds) {
+    return killWhen(wallSeconds, [] { return false; });
+  }
+
+  // Kills the run with SIGKILL as soon as the check answers true (it is asked about every
+  // millisecond), or after wallSeconds.
+  template <typename Check>
+  Outcome killWhen(double wallSeconds, Check check) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
       if (poll()) return outcome_;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (check()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (poll()) return outcome_;
     ::kill(pid_, SIGKILL);
