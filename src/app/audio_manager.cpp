@@ -23,7 +23,10 @@ int AudioManager::playSe(const std::string& name, bool loop, float volume) {
 std::string AudioManager::getFileName(AudioType type, const std::string& name) {
   auto& files = pv::FileUtils::getInstance();
   if (name.find('.') != std::string::npos) {
-    return files.isFileExist(name) ? name : std::string();
+    if (files.isFileExist(name)) return name;
+    // A missing file named with its extension is refused; the log still names it.
+    pv::Log("AudioManager: no sound file %s", name.c_str());
+    return std::string();
   }
   std::string extension = ".wav";
   for (const char* candidate : kPlatformCandidates) {

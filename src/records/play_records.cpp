@@ -1,7 +1,9 @@
 #include "records/play_records.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "common/stored_keys.h"
 #include "platform/log.h"
@@ -151,8 +153,29 @@ void PlayRecords::writeGame(pv::KeyValueStore& store) const {
   for (int reel = 0; reel < 3; ++reel)
     for (int row = 0; row < 3; ++row) StoredKeys::writeInt(store, kDemeKeys[reel][row], LAST_DEME[reel][row], m);
   StoredKeys::writeInt(store, StoreKey::CHUDAN_FLG_MJ, 1, m);
+  // Both lines carry what a resume reads, so a kill between them leaves one of two known saves.
+  // The graph's flush commits the counters with it, in one transaction.
+  const std::string counters = resumeCounters();
+  pv::Log("PlayRecords: saving %s", counters.c_str());
   SAVE_GRAPH_DATA_MJ(store, m);
-  store.flush();
+  if (store.flush())
+    pv::Log("PlayRecords: saved %s", counters.c_str());
+  else
+    pv::Log("PlayRecords: save not stored, its writes stay pending: %s", counters.c_str());
+}
+
+std::string PlayRecords::resumeCounters() const {
+  const int m = mode();
+  char buf[320];
+  std::snprintf(buf, sizeof buf,
+                "mode=%d atari=%d k=%d ttl=%d sadama=%d syouhi=%d horyu=%d suit=%d ren=%d renmax=%d yami=%d "
+                "deme=%d,%d,%d,%d,%d,%d,%d,%d,%d",
+                m, SYS_DATA_ATARI_NUM[m], SYS_DATA_K_NUM[m], SYS_DATA_TTL_K_NUM[m], SYS_DATA_SADAMA_NUM[m],
+                SYS_DATA_SADAMA_SYOUHI_NUM[m], SYS_DATA_HORYU_NUM[m], PIN_MAN_SOU_TYPE_BF, SYS_DATA_HORYU_REN_NUM[m],
+                SYS_DATA_HORYU_REN_NUM_MAX[m], SYS_DATA_YAMI_CUT_NUM[m], LAST_DEME[0][0], LAST_DEME[0][1],
+                LAST_DEME[0][2], LAST_DEME[1][0], LAST_DEME[1][1], LAST_DEME[1][2], LAST_DEME[2][0], LAST_DEME[2][1],
+                LAST_DEME[2][2]);
+  return buf;
 }
 
 void PlayRecords::RESTORE_SYSTEM_DATA_MJ(pv::KeyValueStore& store) {
@@ -178,6 +201,7 @@ void PlayRecords::RESTORE_SYSTEM_DATA_MJ(pv::KeyValueStore& store) {
   SYS_DATA_YAMI_CUT_NUM[m] = StoredKeys::readInt(store, StoreKey::SYS_DATA_YAMI_CUT_NUM, m);
   for (int reel = 0; reel < 3; ++reel)
     for (int row = 0; row < 3; ++row) LAST_DEME[reel][row] = StoredKeys::readInt(store, kDemeKeys[reel][row], m);
+  pv::Log("PlayRecords: resumed %s", resumeCounters().c_str());
   SYS_CALC_KAITEN_RITSU(m);
   SYS_CALC_ATARI_KAKURITSU(m);
   pv::Log("VeskoPlay::RESTORE_SYSTEM_DATA_MJ() mode=%d deme=%d,%d,%d suit=%d atari=%d k=%d ttl=%d sadama=%d syouhi=%d",

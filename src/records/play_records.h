@@ -2,6 +2,8 @@
 // The play scene's game store: counters, machine, history, clock, records and collection flags of
 // the current game, with the operations that start, save, resume and settle it. The play layer
 // derives from it (or holds it) and draws what these operations compute.
+#include <string>
+
 #include "common/freeze_state.h"
 #include "common/last_outcome.h"
 #include "common/play_mode.h"
@@ -98,4 +100,6 @@ class PlayRecords : public GameCounters,
   int mode() const { return ModeSlot(DIN_GAME_MODE); }
   void startNewGame(pv::KeyValueStore& store, int m);
   void writeGame(pv::KeyValueStore& store) const;
+  // The stored game's counters as one log field list, the same for a save and a resume.
+  std::string resumeCounters() const;
 };

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/sqlite_store.h"
+#include "support/game_process.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ class HeadlessRun {
     std::ofstream(scriptFile) << script;
     const fs::path logFile = dir_ / "run.log";
     std::ostringstream cmd;
-    cmd << PLIMVORA_BIN << " --headless --seed 1 --mode " << mode << " --seconds " << seconds << " --data-dir "
-        << (dir_ / "data").string() << " --script " << scriptFile.string() << " --log " << logFile.string()
-        << " >/dev/null 2>&1";
+    cmd << game_process::GameBinary() << " --headless --seed 1 --mode " << mode << " --seconds " << seconds
+        << " --data-dir " << (dir_ / "data").string() << " --script " << scriptFile.string() << " --log "
+        << logFile.string() << " >/dev/null 2>&1";
     const int raw = std::system(cmd.str().c_str());
     std::ifstream in(logFile);
     std::string line;
