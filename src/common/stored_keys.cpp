@@ -56,7 +56,8 @@ const std::vector<StoredKeyInfo> kKeys = {
   {K::PLAYING_BGM_NO, "PLAYING_BGM_NO", 0, 0, false, 0, P::Default, 0, 16},
   {K::ALREADY_TAP_BIG_GRAPH_CHANGE_FLG, "ALREADY_TAP_BIG_GRAPH_CHANGE_FLG", 0, 0, false, 0, P::Keep, 0, 0},
 
-  {K::CHUDAN_FLG_MJ, "CHUDAN_FLG_MJ_%d", 1, 6, false, 0, P::Keep, 0, 0},
+  // Anything but 1 is no game to resume: the restore and the board must agree on it.
+  {K::CHUDAN_FLG_MJ, "CHUDAN_FLG_MJ_%d", 1, 6, false, 0, P::Default, 0, 1},
   {K::SYS_DATA_K_NUM, "SYS_DATA_K_NUM_%d", 1, 6, false, 0, P::Clamp, 0, kCount},
   {K::SYS_DATA_TTL_K_NUM, "SYS_DATA_TTL_K_NUM_%d", 1, 6, false, 0, P::Clamp, 0, kCount},
   {K::SYS_DATA_ATARI_NUM, "SYS_DATA_ATARI_NUM_%d", 1, 6, false, 0, P::Clamp, 0, kCount},

@@ -86,6 +86,8 @@ TEST(StoredKeys, DamagedIntsAreHeldToTheirRangeWithOneLogLine) {
       {StoreKey::SYS_P_DATA_MAX_SADAMA, INT_MIN, -9999999},
       {StoreKey::SYS_P_DATA_TOTAL_PLAY_NUM, -2, 0},    {StoreKey::DSP_PLAY_DATA_MODE, 6, 0},
       {StoreKey::PLAYING_BGM_NO, 17, 0},               {StoreKey::setting_lang_type, 77, 77},
+      {StoreKey::CHUDAN_FLG_MJ, -1, 0},                {StoreKey::CHUDAN_FLG_MJ, 2, 0},
+      {StoreKey::CHUDAN_FLG_MJ, 1, 1},
   };
   int lines = 0;
   pv::SetLogSink([&](const std::string& line) {
