@@ -219,15 +219,8 @@ void SdlRenderBackend::beginFrame(const Color4B& c) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlRenderBackend::drawTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices, int vertexCount,
-                                     const int* indices, int indexCount) {
-  SDL_Texture* tex = texture ? upload(texture) : nullptr;
-  if (texture && !tex) return;
-  SDL_BlendMode mode = ToSdl(blend);
-  if (tex) SDL_SetTextureBlendMode(tex, mode);
-  SDL_SetRenderDrawBlendMode(renderer_, mode);
-  scratch_.resize(sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
-  auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
+void SdlRenderBackend::toSdlVertices(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                     int indexCount, SDL_Vertex* out) const {
   float h = design_.height;
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
@@ -244,6 +237,18 @@ void SdlRenderBackend::drawTriangles(Texture2D* texture, BlendFunc blend, const 
     SnapUprightQuads(out, vertexCount, indices, indexCount, sx, sy, texture ? texture->getPixelsWide() : 0,
                      texture ? texture->getPixelsHigh() : 0);
   }
+}
+
+void SdlRenderBackend::drawTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices, int vertexCount,
+                                     const int* indices, int indexCount) {
+  SDL_Texture* tex = texture ? upload(texture) : nullptr;
+  if (texture && !tex) return;
+  SDL_BlendMode mode = ToSdl(blend);
+  if (tex) SDL_SetTextureBlendMode(tex, mode);
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  scratch_.resize(sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
+  auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
+  toSdlVertices(texture, vertices, vertexCount, indices, indexCount, out);
   if (software_ && HasLargeTriangle(out, vertexCount, indices, indexCount)) {
     std::vector<SDL_Vertex> cut;
     int n = indices ? indexCount : vertexCount;

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace pv {
 
@@ -27,6 +28,10 @@ class SdlRenderBackend : public RenderBackend {
   void endFrame() override;
 
   SDL_Renderer* getRenderer() const { return renderer_; }
+  // The vertices as drawTriangles hands them to SDL (y flipped; snapped on a software renderer), into
+  // `out`, which has room for vertexCount.
+  void toSdlVertices(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                     SDL_Vertex* out) const;
   // Whether endFrame presents (windows) or leaves the picture in place (surfaces).
   void setPresentOnEnd(bool present) { present_ = present; }
 
