@@ -35,6 +35,16 @@ bool Finite(const Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 constexpr double kMinExtent = 1e-3;
 
 bool SameScale(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(std::fabs(a), std::fabs(b)); }
+
+// Cosmetic sub-steps a body must stay slow before it freezes. A body in free flight is that slow for
+// at most two sub-steps in a row (gravity changes its speed by the threshold each sub-step), so four
+// never freeze a ball at the top of its bounce.
+constexpr int kFreezeAfterSteps = 4;
+
+Transform ParentWorld(const Node* node) {
+  const Node* parent = node->getParent();
+  return parent ? parent->getNodeToWorldTransform() : Transform::IDENTITY;
+}
 }  // namespace
 
 PhysicsBody::PhysicsBody() : body_(cpBodyNew(1, 1)) { cpBodySetUserData(body_, this); }
@@ -176,7 +186,8 @@ float PhysicsBody::getMoment() const {
 }
 
 void PhysicsBody::applyMassProperties() {
-  if (!dynamic_) return;
+  // A frozen body takes its mass back when it thaws.
+  if (!dynamic_ || frozen_) return;
   cpBodySetMass(body_, getMass());
   cpBodySetMoment(body_, getMoment());
 }
@@ -227,6 +238,7 @@ void PhysicsBody::applyFilter() {
 void PhysicsBody::setVelocity(const Vec2& v) {
   // A non-dynamic body's velocity comes from its node's moves.
   if (!dynamic_ || !Finite(v)) return;
+  thaw();
   cpBodyActivate(body_);
   cpBodySetVelocity(body_, cpv(v.x, v.y));
 }
@@ -238,6 +250,7 @@ Vec2 PhysicsBody::getVelocity() const {
 
 void PhysicsBody::setAngularVelocity(float omega) {
   if (!dynamic_ || !rotationEnabled_ || !std::isfinite(omega)) return;
+  thaw();
   cpBodyActivate(body_);
   cpBodySetAngularVelocity(body_, omega);
 }
@@ -246,6 +259,7 @@ float PhysicsBody::getAngularVelocity() const { return static_cast<float>(cpBody
 
 void PhysicsBody::applyImpulse(const Vec2& impulse, const Vec2& offset) {
   if (!dynamic_ || !Finite(impulse) || !Finite(offset)) return;
+  thaw();
   cpBodyActivate(body_);
   cpVect p = cpBodyGetPosition(body_);
   cpBodyApplyImpulseAtWorldPoint(body_, cpv(impulse.x, impulse.y), cpv(p.x + offset.x, p.y + offset.y));
@@ -388,12 +402,62 @@ void PhysicsBody::leaveWorld() {
   freeShapes();
   freeTwin();
   if (cpBodyGetSpace(body_)) cpSpaceRemoveBody(cpBodyGetSpace(body_), body_);
+  if (frozen_) {
+    frozen_ = false;
+    cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
+  }
+  stillSteps_ = 0;
   world_ = nullptr;
   written_ = false;
 }
 
+void PhysicsBody::settle(double restSpeed, double floor) {
+  if (frozen_ || !dynamic_ || !world_) return;
+  bool below = !shapes_.empty();
+  for (cpShape* s : shapes_) below = below && cpShapeGetBB(s).t < floor;
+  if (below) {
+    freeze(true);
+    return;
+  }
+  double m = cpBodyGetMass(body_);
+  if (cpBodyKineticEnergy(body_) > m * restSpeed * restSpeed) {
+    stillSteps_ = 0;
+    return;
+  }
+  if (++stillSteps_ >= kFreezeAfterSteps) freeze(false);
+}
+
+void PhysicsBody::freeze(bool outOfSight) {
+  if (frozen_ || !dynamic_ || !cpBodyGetSpace(body_)) return;
+  cpBodySetType(body_, CP_BODY_TYPE_STATIC);
+  frozen_ = true;
+  frozenOutOfSight_ = outOfSight;
+  frozenWritten_ = false;
+}
+
+void PhysicsBody::thaw() {
+  if (!frozen_) return;
+  frozen_ = false;
+  stillSteps_ = 0;
+  cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
+  applyMassProperties();
+  cpBodyActivate(body_);
+}
+
+bool PhysicsBody::frozenPoseHolds() const {
+  return frozen_ && frozenWritten_ && node_ && node_->getNodeToParentTransform() == frozenOwn_ &&
+         ParentWorld(node_) == frozenParent_;
+}
+
 void PhysicsBody::beginFrame(double span, double lead) {
   if (!node_ || !world_) return;
+  frozenHeld_ = false;
+  if (frozen_) {
+    frozenHeld_ = frozenPoseHolds();
+    if (frozenHeld_) return;
+    // The game or a parent moved it: it takes part again.
+    thaw();
+  }
   Vec2 pos;
   float angle, sx, sy;
   nodePose(pos, angle, sx, sy);
@@ -464,6 +528,17 @@ void PhysicsBody::holdStill(bool still) {
 void PhysicsBody::endFrame() {
   if (!node_ || !world_) return;
   if (dynamic_) {
+    if (frozen_) {
+      // Still where it was written, unless a body's write-back just moved its parent.
+      Node* parent = node_->getParent();
+      if (frozenHeld_ && (!parent || !parent->getPhysicsBody())) return;
+      if (frozenPoseHolds()) return;
+      writeBack();
+      frozenOwn_ = node_->getNodeToParentTransform();
+      frozenParent_ = ParentWorld(node_);
+      frozenWritten_ = true;
+      return;
+    }
     writeBack();
     return;
   }
