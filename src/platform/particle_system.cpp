@@ -122,22 +122,49 @@ void ParticleSystem::addParticle(const Transform& world) {
   particles_.push_back(p);
 }
 
+void ParticleSystem::addUnseenParticle() {
+  Particle p;
+  p.timeToLive = std::max(0.0f, life_ + lifeVar_ * Rand11());
+  // The rest of addParticle's draws: position 2, colours 8, start size 1, spins 2, angle 1, and the
+  // mode's own.
+  int rest = 14 + (endSize_ != START_SIZE_EQUAL_TO_END_SIZE ? 1 : 0);
+  rest += mode_ == Mode::GRAVITY ? 3 : (endRadius_ == START_RADIUS_EQUAL_TO_END_RADIUS ? 2 : 3);
+  EngineRandomSkip(rest);
+  particles_.push_back(p);
+}
+
 void ParticleSystem::update(float dt) {
   if (dt < 0) dt = 0;
+  // Particles never feed the game: when no frame is drawn only their number and lifetimes are kept,
+  // which is all that the emission cap and the removal on finish depend on.
+  const bool seen = Director::getInstance()->areFramesDrawn();
   if (active_ && emissionRate_ > 0) {
     float every = 1 / emissionRate_;
     if (static_cast<int>(particles_.size()) < total_) emitCounter_ += dt;
     // Only free particles need the world place of the emitter (it walks up the tree).
-    Transform world = positionType_ == PositionType::FREE ? getNodeToWorldTransform() : Transform::IDENTITY;
+    Transform world = seen && positionType_ == PositionType::FREE ? getNodeToWorldTransform() : Transform::IDENTITY;
     while (static_cast<int>(particles_.size()) < total_ && emitCounter_ > every) {
-      addParticle(world);
+      if (seen)
+        addParticle(world);
+      else
+        addUnseenParticle();
       emitCounter_ -= every;
     }
     elapsed_ += dt;
     if (duration_ != DURATION_INFINITY && duration_ < elapsed_) stopSystem();
   }
 
-  for (size_t i = 0; i < particles_.size();) {
+  for (size_t i = 0; !seen && i < particles_.size();) {
+    Particle& p = particles_[i];
+    p.timeToLive -= dt;
+    if (p.timeToLive <= 0) {
+      p = particles_.back();
+      particles_.pop_back();
+      continue;
+    }
+    ++i;
+  }
+  for (size_t i = 0; seen && i < particles_.size();) {
     Particle& p = particles_[i];
     p.timeToLive -= dt;
     if (p.timeToLive <= 0) {

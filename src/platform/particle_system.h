@@ -129,6 +129,9 @@ class ParticleSystem : public Node {
   ParticleSystem();
   bool initWithTotalParticles(int n);
   void addParticle(const Transform& world);
+  // A particle that only lives out its life: nothing draws it, so only its lifetime is drawn, and the
+  // engine source moves on as far as a full particle takes it.
+  void addUnseenParticle();
 
   std::vector<Particle> particles_;
   std::vector<Vertex> quads_;

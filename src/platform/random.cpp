@@ -26,4 +26,8 @@ float EngineRandom01() { return static_cast<float>(g_engine() >> 8) * (1.0f / 16
 
 float EngineRandomMinus1To1() { return EngineRandom01() * 2.0f - 1.0f; }
 
+void EngineRandomSkip(int n) {
+  if (n > 0) g_engine.discard(static_cast<unsigned long long>(n));
+}
+
 }  // namespace pv
