@@ -111,6 +111,7 @@ void PhysicsBody::setDynamic(bool dynamic) {
     return;
   }
   dynamic_ = dynamic;
+  restSettled_ = false;
   if (!dynamic && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) return;
   if (dynamic && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) cpBodyActivateStatic(body_, nullptr);
   cpBodySetType(body_, dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC);
@@ -273,7 +274,10 @@ Vec2 PhysicsBody::getPosition() const {
 float PhysicsBody::getRotation() const { return -static_cast<float>(cpBodyGetAngle(body_)) * 180 / kPi; }
 
 void PhysicsBody::nodePose(Vec2& pos, float& angle, float& sx, float& sy) const {
-  Transform w = node_->getNodeToWorldTransform();
+  nodePose(node_->getNodeToWorldTransform(), pos, angle, sx, sy);
+}
+
+void PhysicsBody::nodePose(const Transform& w, Vec2& pos, float& angle, float& sx, float& sy) const {
   pos = w.apply(node_->getAnchorPointInPoints());
   angle = std::atan2(w.b, w.a);
   sx = std::hypot(w.a, w.b);
@@ -331,6 +335,7 @@ void PhysicsBody::syncTwin() {
   cpVect p = cpBodyGetPosition(body_);
   cpFloat a = cpBodyGetAngle(body_);
   bool moved = !cpveql(p, cpBodyGetPosition(twin_)) || a != cpBodyGetAngle(twin_);
+  if (!moved && type == CP_BODY_TYPE_STATIC) return;
   cpBodySetPosition(twin_, p);
   cpBodySetAngle(twin_, a);
   if (type == CP_BODY_TYPE_STATIC) {
@@ -396,6 +401,7 @@ void PhysicsBody::enterWorld(PhysicsWorld* world) {
   targetPos_ = pos;
   targetAngle_ = angle;
   written_ = false;
+  restSettled_ = false;
 }
 
 void PhysicsBody::leaveWorld() {
@@ -409,6 +415,7 @@ void PhysicsBody::leaveWorld() {
   stillSteps_ = 0;
   world_ = nullptr;
   written_ = false;
+  restSettled_ = false;
 }
 
 void PhysicsBody::settle(double restSpeed, double floor) {
@@ -458,9 +465,14 @@ void PhysicsBody::beginFrame(double span, double lead) {
     // The game or a parent moved it: it takes part again.
     thaw();
   }
+  const Transform world = node_->getNodeToWorldTransform();
+  if (restSettled_) {
+    if (world == restWorld_ && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) return;
+    restSettled_ = false;
+  }
   Vec2 pos;
   float angle, sx, sy;
-  nodePose(pos, angle, sx, sy);
+  nodePose(world, pos, angle, sx, sy);
   if (!Finite(pos) || !std::isfinite(angle) || !std::isfinite(sx) || !std::isfinite(sy)) return;
   if (!SameScale(sx, builtScaleX_) || !SameScale(sy, builtScaleY_)) {
     buildShapes(sx, sy);
@@ -502,6 +514,9 @@ void PhysicsBody::beginFrame(double span, double lead) {
       cpBodySetPosition(body_, cpv(pos.x, pos.y));
       cpBodySetAngle(body_, targetAngle_);
       cpSpaceReindexShapesForBody(world_->getSpace(), body_);
+    } else {
+      restSettled_ = true;
+      restWorld_ = world;
     }
     return;
   }

@@ -151,6 +151,7 @@ class PhysicsBody : public Ref {
   void holdStill(bool still);
   // The node's world pose: anchor point, counter-clockwise angle, axis scales.
   void nodePose(Vec2& pos, float& angle, float& sx, float& sy) const;
+  void nodePose(const Transform& world, Vec2& pos, float& angle, float& sx, float& sy) const;
   void writeBack();
 
   Node* node_ = nullptr;
@@ -183,6 +184,10 @@ class PhysicsBody : public Ref {
   Vec2 writtenPos_;
   float writtenRot_ = 0;
   bool written_ = false;
+  // A non-dynamic body found at rest where its node was, with nothing to change: while the node's world
+  // transform stays `restWorld_` the next frames would do the same nothing.
+  bool restSettled_ = false;
+  Transform restWorld_;
   // Target pose of a non-dynamic body for the current frame.
   Vec2 targetPos_;
   float targetAngle_ = 0;

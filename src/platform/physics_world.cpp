@@ -48,8 +48,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), space_(cpSpaceNew()) {
     // Cosmetic bodies freeze at rest instead of sleeping (see PhysicsBody::settle): a pile that is fed
     // a ball at a time never sleeps, as every new ball wakes all of it.
     cpSpaceSetIterations(cosmeticSpace_, kCosmeticIterations);
-    // Many balls of one size: a hash grid of about two ball widths finds their pairs faster than a tree.
-    cpSpaceUseSpatialHash(cosmeticSpace_, 24, 2048);
+    // Left with Chipmunk's tree: with most of a pile frozen, its static tree is seldom rebuilt and beats a
+    // hash grid that is cleared every step.
     Log("PhysicsWorld: frames are not drawn; cosmetic bodies step apart every %.3f s", COSMETIC_SUBSTEP);
   }
 }
@@ -178,7 +178,12 @@ void PhysicsWorld::step(float dt) {
       }
     }
   }
-  for (int64_t i = 0; i < n; ++i) cpSpaceStep(space_, substep_);
+  // Without a dynamic body the sub-steps would only move the kinematic bodies, which end the frame
+  // placed at their targets anyway.
+  bool dynamics = false;
+  for (PhysicsBody* b : bodies) dynamics = dynamics || (b->dynamic_ && b->homeSpace() == space_);
+  if (dynamics)
+    for (int64_t i = 0; i < n; ++i) cpSpaceStep(space_, substep_);
   for (PhysicsBody* b : bodies) b->endFrame();
   if (cosmeticSpace_)
     for (PhysicsBody* b : bodies) b->syncTwin();
