@@ -154,11 +154,14 @@ void ParticleSystem::update(float dt) {
     if (duration_ != DURATION_INFINITY && duration_ < elapsed_) stopSystem();
   }
 
-  if (!unseenLives_.empty()) {
-    for (float& t : unseenLives_) t -= dt;
-    unseenLives_.erase(std::remove_if(unseenLives_.begin(), unseenLives_.end(), [](float t) { return t <= 0; }),
-                       unseenLives_.end());
+  // One pass without branches: thousands of unseen particles live at once.
+  size_t kept = 0;
+  for (size_t i = 0, n = unseenLives_.size(); i < n; ++i) {
+    float t = unseenLives_[i] - dt;
+    unseenLives_[kept] = t;
+    kept += t > 0 ? 1 : 0;
   }
+  unseenLives_.resize(kept);
   for (size_t i = 0; i < particles_.size();) {
     Particle& p = particles_[i];
     p.timeToLive -= dt;
