@@ -63,6 +63,7 @@ bool ParticleSystem::initWithTotalParticles(int n) {
 void ParticleSystem::setTotalParticles(int n) {
   total_ = std::clamp(n, 0, kMaxParticles);
   if (static_cast<int>(particles_.size()) > total_) particles_.resize(total_);
+  if (getParticleCount() > total_) unseenLives_.resize(static_cast<size_t>(total_) - particles_.size());
   particles_.reserve(total_);
 }
 
@@ -79,6 +80,7 @@ void ParticleSystem::resetSystem() {
   elapsed_ = 0;
   emitCounter_ = 0;
   particles_.clear();
+  unseenLives_.clear();
 }
 
 void ParticleSystem::addParticle(const Transform& world) {
@@ -122,21 +124,44 @@ void ParticleSystem::addParticle(const Transform& world) {
   particles_.push_back(p);
 }
 
+void ParticleSystem::addUnseenParticle() {
+  unseenLives_.push_back(std::max(0.0f, life_ + lifeVar_ * Rand11()));
+  // The rest of addParticle's draws: position 2, colours 8, start size 1, spins 2, angle 1, and the
+  // mode's own.
+  int rest = 14 + (endSize_ != START_SIZE_EQUAL_TO_END_SIZE ? 1 : 0);
+  rest += mode_ == Mode::GRAVITY ? 3 : (endRadius_ == START_RADIUS_EQUAL_TO_END_RADIUS ? 2 : 3);
+  EngineRandomSkip(rest);
+}
+
 void ParticleSystem::update(float dt) {
   if (dt < 0) dt = 0;
+  // Particles never feed the game: when no frame is drawn only their number and lifetimes are kept,
+  // which is all that the emission cap and the removal on finish depend on.
+  const bool seen = Director::getInstance()->areFramesDrawn();
   if (active_ && emissionRate_ > 0) {
     float every = 1 / emissionRate_;
-    if (static_cast<int>(particles_.size()) < total_) emitCounter_ += dt;
+    if (getParticleCount() < total_) emitCounter_ += dt;
     // Only free particles need the world place of the emitter (it walks up the tree).
-    Transform world = positionType_ == PositionType::FREE ? getNodeToWorldTransform() : Transform::IDENTITY;
-    while (static_cast<int>(particles_.size()) < total_ && emitCounter_ > every) {
-      addParticle(world);
+    Transform world = seen && positionType_ == PositionType::FREE ? getNodeToWorldTransform() : Transform::IDENTITY;
+    while (getParticleCount() < total_ && emitCounter_ > every) {
+      if (seen)
+        addParticle(world);
+      else
+        addUnseenParticle();
       emitCounter_ -= every;
     }
     elapsed_ += dt;
     if (duration_ != DURATION_INFINITY && duration_ < elapsed_) stopSystem();
   }
 
+  // One pass without branches: thousands of unseen particles live at once.
+  size_t kept = 0;
+  for (size_t i = 0, n = unseenLives_.size(); i < n; ++i) {
+    float t = unseenLives_[i] - dt;
+    unseenLives_[kept] = t;
+    kept += t > 0 ? 1 : 0;
+  }
+  unseenLives_.resize(kept);
   for (size_t i = 0; i < particles_.size();) {
     Particle& p = particles_[i];
     p.timeToLive -= dt;
@@ -167,7 +192,7 @@ void ParticleSystem::update(float dt) {
     ++i;
   }
 
-  if (!active_ && particles_.empty() && autoRemove_ && parent_) {
+  if (!active_ && getParticleCount() == 0 && autoRemove_ && parent_) {
     // Kept alive until the frame ends: this runs inside the scheduler's call.
     retain();
     removeFromParentAndCleanup(true);

@@ -29,7 +29,7 @@ class ParticleSystem : public Node {
   // Room for this many particles at once (live particles beyond it are dropped).
   void setTotalParticles(int n);
   int getTotalParticles() const { return total_; }
-  int getParticleCount() const { return static_cast<int>(particles_.size()); }
+  int getParticleCount() const { return static_cast<int>(particles_.size() + unseenLives_.size()); }
 
   // Stops emitting; live particles finish their lives.
   void stopSystem();
@@ -129,8 +129,13 @@ class ParticleSystem : public Node {
   ParticleSystem();
   bool initWithTotalParticles(int n);
   void addParticle(const Transform& world);
+  // A particle that only lives out its life: nothing draws it, so only its lifetime is drawn, and the
+  // engine source moves on as far as a full particle takes it.
+  void addUnseenParticle();
 
   std::vector<Particle> particles_;
+  // Time to live of each particle emitted while no frame is drawn (they are not in particles_).
+  std::vector<float> unseenLives_;
   std::vector<Vertex> quads_;
   std::vector<int> indices_;
   int total_ = 0;

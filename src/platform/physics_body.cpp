@@ -35,6 +35,16 @@ bool Finite(const Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 constexpr double kMinExtent = 1e-3;
 
 bool SameScale(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(std::fabs(a), std::fabs(b)); }
+
+// Cosmetic sub-steps a body must stay slow before it freezes. A body in free flight is that slow for
+// at most two sub-steps in a row (gravity changes its speed by the threshold each sub-step), so four
+// never freeze a ball at the top of its bounce.
+constexpr int kFreezeAfterSteps = 4;
+
+Transform ParentWorld(const Node* node) {
+  const Node* parent = node->getParent();
+  return parent ? parent->getNodeToWorldTransform() : Transform::IDENTITY;
+}
 }  // namespace
 
 PhysicsBody::PhysicsBody() : body_(cpBodyNew(1, 1)) { cpBodySetUserData(body_, this); }
@@ -101,6 +111,7 @@ void PhysicsBody::setDynamic(bool dynamic) {
     return;
   }
   dynamic_ = dynamic;
+  restSettled_ = false;
   if (!dynamic && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) return;
   if (dynamic && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) cpBodyActivateStatic(body_, nullptr);
   cpBodySetType(body_, dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC);
@@ -176,7 +187,8 @@ float PhysicsBody::getMoment() const {
 }
 
 void PhysicsBody::applyMassProperties() {
-  if (!dynamic_) return;
+  // A frozen body takes its mass back when it thaws.
+  if (!dynamic_ || frozen_) return;
   cpBodySetMass(body_, getMass());
   cpBodySetMoment(body_, getMoment());
 }
@@ -227,6 +239,7 @@ void PhysicsBody::applyFilter() {
 void PhysicsBody::setVelocity(const Vec2& v) {
   // A non-dynamic body's velocity comes from its node's moves.
   if (!dynamic_ || !Finite(v)) return;
+  thaw();
   cpBodyActivate(body_);
   cpBodySetVelocity(body_, cpv(v.x, v.y));
 }
@@ -238,6 +251,7 @@ Vec2 PhysicsBody::getVelocity() const {
 
 void PhysicsBody::setAngularVelocity(float omega) {
   if (!dynamic_ || !rotationEnabled_ || !std::isfinite(omega)) return;
+  thaw();
   cpBodyActivate(body_);
   cpBodySetAngularVelocity(body_, omega);
 }
@@ -246,6 +260,7 @@ float PhysicsBody::getAngularVelocity() const { return static_cast<float>(cpBody
 
 void PhysicsBody::applyImpulse(const Vec2& impulse, const Vec2& offset) {
   if (!dynamic_ || !Finite(impulse) || !Finite(offset)) return;
+  thaw();
   cpBodyActivate(body_);
   cpVect p = cpBodyGetPosition(body_);
   cpBodyApplyImpulseAtWorldPoint(body_, cpv(impulse.x, impulse.y), cpv(p.x + offset.x, p.y + offset.y));
@@ -259,7 +274,10 @@ Vec2 PhysicsBody::getPosition() const {
 float PhysicsBody::getRotation() const { return -static_cast<float>(cpBodyGetAngle(body_)) * 180 / kPi; }
 
 void PhysicsBody::nodePose(Vec2& pos, float& angle, float& sx, float& sy) const {
-  Transform w = node_->getNodeToWorldTransform();
+  nodePose(node_->getNodeToWorldTransform(), pos, angle, sx, sy);
+}
+
+void PhysicsBody::nodePose(const Transform& w, Vec2& pos, float& angle, float& sx, float& sy) const {
   pos = w.apply(node_->getAnchorPointInPoints());
   angle = std::atan2(w.b, w.a);
   sx = std::hypot(w.a, w.b);
@@ -317,6 +335,7 @@ void PhysicsBody::syncTwin() {
   cpVect p = cpBodyGetPosition(body_);
   cpFloat a = cpBodyGetAngle(body_);
   bool moved = !cpveql(p, cpBodyGetPosition(twin_)) || a != cpBodyGetAngle(twin_);
+  if (!moved && type == CP_BODY_TYPE_STATIC) return;
   cpBodySetPosition(twin_, p);
   cpBodySetAngle(twin_, a);
   if (type == CP_BODY_TYPE_STATIC) {
@@ -382,21 +401,78 @@ void PhysicsBody::enterWorld(PhysicsWorld* world) {
   targetPos_ = pos;
   targetAngle_ = angle;
   written_ = false;
+  restSettled_ = false;
 }
 
 void PhysicsBody::leaveWorld() {
   freeShapes();
   freeTwin();
   if (cpBodyGetSpace(body_)) cpSpaceRemoveBody(cpBodyGetSpace(body_), body_);
+  if (frozen_) {
+    frozen_ = false;
+    cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
+  }
+  stillSteps_ = 0;
   world_ = nullptr;
   written_ = false;
+  restSettled_ = false;
+}
+
+void PhysicsBody::settle(double restSpeed, double floor) {
+  if (frozen_ || !dynamic_ || !world_) return;
+  bool below = !shapes_.empty();
+  for (cpShape* s : shapes_) below = below && cpShapeGetBB(s).t < floor;
+  if (below) {
+    freeze(true);
+    return;
+  }
+  double m = cpBodyGetMass(body_);
+  if (cpBodyKineticEnergy(body_) > m * restSpeed * restSpeed) {
+    stillSteps_ = 0;
+    return;
+  }
+  if (++stillSteps_ >= kFreezeAfterSteps) freeze(false);
+}
+
+void PhysicsBody::freeze(bool outOfSight) {
+  if (frozen_ || !dynamic_ || !cpBodyGetSpace(body_)) return;
+  cpBodySetType(body_, CP_BODY_TYPE_STATIC);
+  frozen_ = true;
+  frozenOutOfSight_ = outOfSight;
+  frozenWritten_ = false;
+}
+
+void PhysicsBody::thaw() {
+  if (!frozen_) return;
+  frozen_ = false;
+  stillSteps_ = 0;
+  cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
+  applyMassProperties();
+  cpBodyActivate(body_);
+}
+
+bool PhysicsBody::frozenPoseHolds() const {
+  return frozen_ && frozenWritten_ && node_ && node_->getNodeToParentTransform() == frozenOwn_ &&
+         ParentWorld(node_) == frozenParent_;
 }
 
 void PhysicsBody::beginFrame(double span, double lead) {
   if (!node_ || !world_) return;
+  frozenHeld_ = false;
+  if (frozen_) {
+    frozenHeld_ = frozenPoseHolds();
+    if (frozenHeld_) return;
+    // The game or a parent moved it: it takes part again.
+    thaw();
+  }
+  const Transform world = node_->getNodeToWorldTransform();
+  if (restSettled_) {
+    if (world == restWorld_ && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) return;
+    restSettled_ = false;
+  }
   Vec2 pos;
   float angle, sx, sy;
-  nodePose(pos, angle, sx, sy);
+  nodePose(world, pos, angle, sx, sy);
   if (!Finite(pos) || !std::isfinite(angle) || !std::isfinite(sx) || !std::isfinite(sy)) return;
   if (!SameScale(sx, builtScaleX_) || !SameScale(sy, builtScaleY_)) {
     buildShapes(sx, sy);
@@ -438,6 +514,9 @@ void PhysicsBody::beginFrame(double span, double lead) {
       cpBodySetPosition(body_, cpv(pos.x, pos.y));
       cpBodySetAngle(body_, targetAngle_);
       cpSpaceReindexShapesForBody(world_->getSpace(), body_);
+    } else {
+      restSettled_ = true;
+      restWorld_ = world;
     }
     return;
   }
@@ -464,6 +543,17 @@ void PhysicsBody::holdStill(bool still) {
 void PhysicsBody::endFrame() {
   if (!node_ || !world_) return;
   if (dynamic_) {
+    if (frozen_) {
+      // Still where it was written, unless a body's write-back just moved its parent.
+      Node* parent = node_->getParent();
+      if (frozenHeld_ && (!parent || !parent->getPhysicsBody())) return;
+      if (frozenPoseHolds()) return;
+      writeBack();
+      frozenOwn_ = node_->getNodeToParentTransform();
+      frozenParent_ = ParentWorld(node_);
+      frozenWritten_ = true;
+      return;
+    }
     writeBack();
     return;
   }

@@ -18,6 +18,7 @@
 #include "platform/physics_material.h"
 #include "platform/ref.h"
 #include "platform/size.h"
+#include "platform/transform.h"
 #include "platform/vec2.h"
 
 struct cpBody;
@@ -85,6 +86,9 @@ class PhysicsBody : public Ref {
   // they meet each other and the non-dynamic bodies, but no other dynamic body.
   void setCosmetic(bool cosmetic);
   bool isCosmetic() const { return cosmetic_; }
+  // Undrawn runs: a cosmetic body at rest (or fallen below the view) is frozen, a static body that
+  // costs nothing to step, until something moves near it or the game moves it.
+  bool isFrozen() const { return frozen_; }
 
   // Velocity in world units per simulated second.
   void setVelocity(const Vec2& velocity);
@@ -134,10 +138,20 @@ class PhysicsBody : public Ref {
   void beginFrame(double span, double lead);
   // After the sub-steps: write the pose back to the node, or settle exactly where the sweep ends.
   void endFrame();
+  // Undrawn runs: after a cosmetic sub-step, a cosmetic body that has stayed slower than restSpeed
+  // for a few sub-steps freezes (turns static), so a settled pile costs nothing to step; so does one
+  // that has fallen wholly below `floor` (the bottom of the view, gravity pulling down).
+  void settle(double restSpeed, double floor);
+  void freeze(bool outOfSight);
+  // Back to a dynamic body at rest where it lay.
+  void thaw();
+  // A frozen body whose node and parent have not moved since its last write-back.
+  bool frozenPoseHolds() const;
   // A non-dynamic body at rest is static (what lies on it may sleep); moving, it is kinematic.
   void holdStill(bool still);
   // The node's world pose: anchor point, counter-clockwise angle, axis scales.
   void nodePose(Vec2& pos, float& angle, float& sx, float& sy) const;
+  void nodePose(const Transform& world, Vec2& pos, float& angle, float& sx, float& sy) const;
   void writeBack();
 
   Node* node_ = nullptr;
@@ -157,10 +171,23 @@ class PhysicsBody : public Ref {
   uint32_t collision_ = 0xffffffffu;
   uint32_t contactTest_ = 0;
   bool cosmetic_ = false;
+  bool frozen_ = false;
+  // Frozen below the view: nothing moving near it thaws it.
+  bool frozenOutOfSight_ = false;
+  int stillSteps_ = 0;
+  // Frozen and found unmoved at the start of this frame.
+  bool frozenHeld_ = false;
+  // While frozen: the parent's world transform and the node's own at the last write-back.
+  bool frozenWritten_ = false;
+  Transform frozenParent_, frozenOwn_;
   // What the last write-back put on the node, to notice the game moving a dynamic body's node.
   Vec2 writtenPos_;
   float writtenRot_ = 0;
   bool written_ = false;
+  // A non-dynamic body found at rest where its node was, with nothing to change: while the node's world
+  // transform stays `restWorld_` the next frames would do the same nothing.
+  bool restSettled_ = false;
+  Transform restWorld_;
   // Target pose of a non-dynamic body for the current frame.
   Vec2 targetPos_;
   float targetAngle_ = 0;

@@ -22,6 +22,10 @@ constexpr double kSleepAfter = 0.5;
 constexpr int kSolverIterations = 5;
 // Cosmetic bodies are only ever looked at, and only in a capture: a rougher solve does.
 constexpr int kCosmeticIterations = 3;
+// Slack around a moving body and between touching frozen ones when looking for what it may disturb.
+constexpr double kThawMargin = 2;
+
+cpBB Grow(cpBB bb, double by) { return cpBBNew(bb.l - by, bb.b - by, bb.r + by, bb.t + by); }
 }  // namespace
 
 void PhysicsWorld::setFactory(Factory factory) { TheFactory() = std::move(factory); }
@@ -41,10 +45,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), space_(cpSpaceNew()) {
   if (!Director::getInstance()->areFramesDrawn()) {
     cosmeticSpace_ = cpSpaceNew();
     cpSpaceSetGravity(cosmeticSpace_, cpv(gravity_.x, gravity_.y));
-    cpSpaceSetSleepTimeThreshold(cosmeticSpace_, kSleepAfter);
+    // Cosmetic bodies freeze at rest instead of sleeping (see PhysicsBody::settle): a pile that is fed
+    // a ball at a time never sleeps, as every new ball wakes all of it.
     cpSpaceSetIterations(cosmeticSpace_, kCosmeticIterations);
-    // Many balls of one size: a hash grid of about two ball widths finds their pairs faster than a tree.
-    cpSpaceUseSpatialHash(cosmeticSpace_, 24, 2048);
+    // Left with Chipmunk's tree: with most of a pile frozen, its static tree is seldom rebuilt and beats a
+    // hash grid that is cleared every step.
     Log("PhysicsWorld: frames are not drawn; cosmetic bodies step apart every %.3f s", COSMETIC_SUBSTEP);
   }
 }
@@ -64,8 +69,10 @@ void PhysicsWorld::setGravity(const Vec2& g) {
   gravity_ = g;
   cpSpaceSetGravity(space_, cpv(g.x, g.y));
   if (cosmeticSpace_) cpSpaceSetGravity(cosmeticSpace_, cpv(g.x, g.y));
-  for (PhysicsBody* b : bodies_)
+  for (PhysicsBody* b : bodies_) {
+    b->thaw();
     if (b->isDynamic()) cpBodyActivate(b->body_);
+  }
 }
 
 void PhysicsWorld::setSpeed(float speed) { speed_ = std::max(0.0f, speed); }
@@ -92,6 +99,39 @@ void PhysicsWorld::removeBody(PhysicsBody* body) {
   body->release();
 }
 
+bool PhysicsWorld::twinBounds(PhysicsBody* body, bool fresh, Bounds& bounds) {
+  bool any = false;
+  cpBB all = cpBBNew(0, 0, 0, 0);
+  for (cpShape* s : body->twinShapes_) {
+    cpBB bb = fresh ? cpShapeCacheBB(s) : cpShapeGetBB(s);
+    all = any ? cpBBMerge(all, bb) : bb;
+    any = true;
+  }
+  bounds = {all.l, all.b, all.r, all.t};
+  return any;
+}
+
+void PhysicsWorld::thawAround(PhysicsBody* mover, Bounds within, double span) {
+  cpBB reach = cpBBNew(within.l, within.b, within.r, within.t);
+  // Where the stand-in may reach this frame, with its sweep and turn.
+  cpBody* twin = mover->twin_;
+  double radius = std::hypot(reach.r - reach.l, reach.t - reach.b) / 2;
+  double sweep = (cpvlength(cpBodyGetVelocity(twin)) + std::fabs(cpBodyGetAngularVelocity(twin)) * radius) * span;
+  std::vector<PhysicsBody*> found;
+  auto collect = [](cpShape* shape, void* data) {
+    auto* b = static_cast<PhysicsBody*>(cpShapeGetUserData(shape));
+    auto* list = static_cast<std::vector<PhysicsBody*>*>(data);
+    if (b && b->frozen_ && !b->frozenOutOfSight_ && std::find(list->begin(), list->end(), b) == list->end()) list->push_back(b);
+  };
+  cpSpaceBBQuery(cosmeticSpace_, Grow(reach, sweep + kThawMargin), CP_SHAPE_FILTER_ALL, collect, &found);
+  // What rests on a thawed body may lose its footing: the frozen bodies touching it thaw too.
+  for (size_t i = 0; i < found.size(); ++i) {
+    PhysicsBody* b = found[i];
+    b->thaw();
+    for (cpShape* s : b->shapes_) cpSpaceBBQuery(cosmeticSpace_, Grow(cpShapeGetBB(s), kThawMargin), CP_SHAPE_FILTER_ALL, collect, &found);
+  }
+}
+
 void PhysicsWorld::step(float dt) {
   if (!(dt > 0) || speed_ <= 0) return;
   accumulator_ += static_cast<double>(dt) * speed_;
@@ -111,18 +151,39 @@ void PhysicsWorld::step(float dt) {
   for (PhysicsBody* b : bodies) b->beginFrame(span, lead);
   if (cosmeticSpace_) {
     // The stand-ins start where their bodies start and move as they will, then end where they end.
+    // A body that moves this frame may disturb frozen ones where it was and where it goes.
+    movers_.clear();
+    Bounds bounds{};
+    for (PhysicsBody* b : bodies)
+      if (b->twin_ && cpBodyGetType(b->body_) == CP_BODY_TYPE_KINEMATIC && twinBounds(b, false, bounds))
+        movers_.emplace_back(b, bounds);
+    for (PhysicsBody* b : bodies) b->syncTwin();
+    for (auto& [b, was] : movers_)
+      if (twinBounds(b, true, bounds)) thawAround(b, {std::min(was.l, bounds.l), std::min(was.b, bounds.b), std::max(was.r, bounds.r), std::max(was.t, bounds.t)}, span);
     bool cosmetics = false;
-    for (PhysicsBody* b : bodies) {
-      b->syncTwin();
-      cosmetics = cosmetics || (b->cosmetic_ && b->dynamic_);
-    }
+    for (PhysicsBody* b : bodies) cosmetics = cosmetics || (b->cosmetic_ && b->dynamic_ && !b->frozen_);
     cosmeticAccumulator_ += span;
     auto nc = static_cast<int64_t>(std::floor(cosmeticAccumulator_ / COSMETIC_SUBSTEP + 1e-6));
     cosmeticAccumulator_ = std::max(0.0, cosmeticAccumulator_ - static_cast<double>(nc) * COSMETIC_SUBSTEP);
-    if (cosmetics)
-      for (int64_t i = 0; i < nc; ++i) cpSpaceStep(cosmeticSpace_, COSMETIC_SUBSTEP);
+    if (cosmetics) {
+      // Chipmunk's own measure of rest: what gravity adds in one sub-step.
+      double restSpeed = std::hypot(gravity_.x, gravity_.y) * COSMETIC_SUBSTEP;
+      // Below the view a body only falls further, out of sight for good.
+      Director* director = Director::getInstance();
+      double floor = gravity_.y < 0 && gravity_.x == 0 ? director->getVisibleOrigin().y - kThawMargin : -INFINITY;
+      for (int64_t i = 0; i < nc; ++i) {
+        cpSpaceStep(cosmeticSpace_, COSMETIC_SUBSTEP);
+        for (PhysicsBody* b : bodies)
+          if (b->cosmetic_) b->settle(restSpeed, floor);
+      }
+    }
   }
-  for (int64_t i = 0; i < n; ++i) cpSpaceStep(space_, substep_);
+  // Without a dynamic body the sub-steps would only move the kinematic bodies, which end the frame
+  // placed at their targets anyway.
+  bool dynamics = false;
+  for (PhysicsBody* b : bodies) dynamics = dynamics || (b->dynamic_ && b->homeSpace() == space_);
+  if (dynamics)
+    for (int64_t i = 0; i < n; ++i) cpSpaceStep(space_, substep_);
   for (PhysicsBody* b : bodies) b->endFrame();
   if (cosmeticSpace_)
     for (PhysicsBody* b : bodies) b->syncTwin();

@@ -7,12 +7,14 @@
 // run in one frame and the rest of a long frame is dropped rather than caught up.
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/ref.h"
 #include "platform/vec2.h"
 
 struct cpSpace;
+
 
 namespace pv {
 
@@ -74,8 +76,18 @@ class PhysicsWorld : public Ref {
   std::vector<PhysicsBody*> bodies_;
 
  private:
+  // Undrawn runs: thaws the frozen cosmetic bodies a moving non-dynamic body's stand-in may touch
+  // (within `reach`, swept over the frame's span), and those resting on them.
+  struct Bounds {
+    double l, b, r, t;
+  };
+  void thawAround(PhysicsBody* mover, Bounds reach, double span);
+  // The bounds of a body's stand-in: as last cached, or `fresh` at its present pose; false without shapes.
+  static bool twinBounds(PhysicsBody* body, bool fresh, Bounds& bounds);
+
   cpSpace* space_ = nullptr;
   cpSpace* cosmeticSpace_ = nullptr;
+  std::vector<std::pair<PhysicsBody*, Bounds>> movers_;
   double cosmeticAccumulator_ = 0;
   double substep_ = DEFAULT_SUBSTEP;
   int maxSubsteps_ = DEFAULT_MAX_SUBSTEPS;

@@ -17,5 +17,7 @@ uint64_t EntropySeed();
 // Engine-only randomness (particle variances): uniform in [0, 1) and [-1, 1).
 float EngineRandom01();
 float EngineRandomMinus1To1();
+// Draws and drops n engine values, as if they had been used.
+void EngineRandomSkip(int n);
 
 }  // namespace pv

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/draw_fixture.h"
 #include "platform/particle_presets.h"
+#include "platform/random.h"
 #include "platform/recording_render_backend.h"
 #include "platform/renderer.h"
 #include "platform/sprite.h"
@@ -181,6 +183,66 @@ TEST_F(ParticleTest, DrawsOneQuadPerLiveParticleWithItsBlend) {
   ASSERT_EQ(rec.calls.size(), 1u);
   EXPECT_EQ(rec.calls[0].blend, pv::BlendFunc::ADDITIVE);
   EXPECT_EQ(rec.calls[0].indices.size(), static_cast<size_t>(live) * 6);
+}
+
+}  // namespace
+
+namespace {
+
+// An undrawn run keeps only the particles' lifetimes: the number alive, the end of the emitter and the
+// engine random source's place afterwards must match a drawn run frame for frame, in every mode.
+TEST_F(ParticleTest, UndrawnEmitterLivesAndEndsExactlyLikeADrawnOne) {
+  struct Case {
+    const char* name;
+    ParticleSystem::Mode mode;
+    bool endSize, endRadius;
+  };
+  const Case cases[] = {
+      {"gravity", ParticleSystem::Mode::GRAVITY, false, false},
+      {"gravity with an end size", ParticleSystem::Mode::GRAVITY, true, false},
+      {"radius", ParticleSystem::Mode::RADIUS, false, false},
+      {"radius with an end radius and size", ParticleSystem::Mode::RADIUS, true, true},
+  };
+  struct Trace {
+    std::vector<int> alive;
+    int removedAt = -1;
+    float nextRandom = 0;
+  };
+  auto play = [&](const Case& c, bool drawn) {
+    pv::SeedRandom(7);
+    pv::Director::getInstance()->setFramesDrawn(drawn);
+    pv::Scene* scene = startScene();
+    pv::ParticleSystemQuad* p = pv::ParticleSystemQuad::createWithTotalParticles(40);
+    p->setEmitterMode(c.mode);
+    p->setEmissionRate(90);
+    p->setLife(0.4f);
+    p->setLifeVar(0.3f);
+    p->setDuration(0.5f);
+    p->setAutoRemoveOnFinish(true);
+    if (c.endSize) p->setEndSize(30);
+    if (c.endRadius) p->setEndRadius(80);
+    scene->addChild(p, 0, 5);
+    Trace t;
+    for (int f = 0; f < 90 && t.removedAt < 0; ++f) {
+      frames(1);
+      if (!scene->getChildByTag(5))
+        t.removedAt = f;
+      else
+        t.alive.push_back(p->getParticleCount());
+    }
+    t.nextRandom = pv::EngineRandom01();
+    pv::Director::getInstance()->reset();
+    pv::Director::getInstance()->setFramesDrawn(true);
+    return t;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Trace drawn = play(c, true), undrawn = play(c, false);
+    EXPECT_GT(drawn.removedAt, 0);
+    EXPECT_EQ(undrawn.alive, drawn.alive);
+    EXPECT_EQ(undrawn.removedAt, drawn.removedAt);
+    EXPECT_EQ(undrawn.nextRandom, drawn.nextRandom);
+  }
 }
 
 }  // namespace

@@ -462,3 +462,95 @@ TEST_F(PhysicsTest, BadValuesAreRefusedWithoutStoppingTheWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cosmetic balls in a run that draws no frames freeze once at rest, yet still ride, fall or roll when
+// what holds them moves or the game places one; in a drawn run they never freeze.
+TEST_F(PhysicsTest, CosmeticPileAtRestFreezesAndStillFollowsItsBox) {
+  enum class Move { LIFT, JUMP_AWAY, TILT, PLACE_BALL };
+  struct Case {
+    const char* name;
+    bool drawn;
+    Move move;
+  };
+  const Case cases[] = {
+      {"undrawn, box lifted", false, Move::LIFT},        {"undrawn, box placed far away", false, Move::JUMP_AWAY},
+      {"undrawn, box tilted", false, Move::TILT},        {"undrawn, game places a ball", false, Move::PLACE_BALL},
+      {"drawn, box lifted", true, Move::LIFT},           {"drawn, box tilted", true, Move::TILT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Director::getInstance()->setFramesDrawn(c.drawn);
+    Start(1.0f / 45);
+    Sprite* box = Box(layer_, Vec2(320, 200), Size(200, 20));
+    std::vector<Sprite*> balls;
+    for (float x : {290.0f, 320.0f, 350.0f}) {
+      balls.push_back(Ball(layer_, Vec2(x, 230)));
+      balls.back()->getPhysicsBody()->setCosmetic(true);
+    }
+    balls.push_back(Ball(layer_, Vec2(320, 260)));  // on top of the middle two
+    balls.back()->getPhysicsBody()->setCosmetic(true);
+    Run(3);
+    for (Sprite* b : balls) {
+      EXPECT_EQ(b->getPhysicsBody()->isFrozen(), !c.drawn);
+      EXPECT_GT(b->getPositionY(), 215);
+    }
+    const float x0 = balls[0]->getPositionX(), y0 = balls[0]->getPositionY();
+    std::vector<float> before;
+    for (Sprite* b : balls) before.push_back(b->getPositionY());
+    switch (c.move) {
+      case Move::LIFT: box->runAction(MoveBy::create(1, Vec2(0, 100))); break;
+      case Move::JUMP_AWAY: box->setPosition(320, -900); break;
+      case Move::TILT: box->runAction(RotateBy::create(0.5f, 40)); break;
+      case Move::PLACE_BALL: balls[0]->setPosition(100, 600); break;
+    }
+    Run(1.2f);
+    switch (c.move) {
+      case Move::LIFT:
+        for (size_t i = 0; i < balls.size(); ++i) EXPECT_NEAR(balls[i]->getPositionY() - before[i], 100, 3);
+        break;
+      case Move::JUMP_AWAY:
+        for (Sprite* b : balls) EXPECT_LT(b->getPositionY(), 0);
+        break;
+      case Move::TILT: EXPECT_GT(std::fabs(balls[0]->getPositionX() - x0), 50); break;
+      case Move::PLACE_BALL:
+        EXPECT_NEAR(balls[0]->getPositionX(), 100, 1);
+        EXPECT_LT(balls[0]->getPositionY(), 600 - 100);
+        EXPECT_NE(balls[0]->getPositionY(), y0);
+        break;
+    }
+  }
+  Director::getInstance()->setFramesDrawn(true);
+}
+
+// Undrawn, a cosmetic ball that has fallen below the view stops there; one that is not cosmetic, or
+// any ball in a drawn run, falls on.
+TEST_F(PhysicsTest, CosmeticBallBelowTheViewStopsFallingWhenUndrawn) {
+  struct Case {
+    const char* name;
+    bool drawn, cosmetic, stops;
+  };
+  const Case cases[] = {{"undrawn cosmetic", false, true, true},
+                        {"undrawn game ball", false, false, false},
+                        {"drawn cosmetic", true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Director::getInstance()->setFramesDrawn(c.drawn);
+    Start(1.0f / 45);
+    Sprite* ball = Ball(layer_, Vec2(320, 100));
+    ball->getPhysicsBody()->setCosmetic(c.cosmetic);
+    Run(1);
+    const float y1 = ball->getPositionY();
+    EXPECT_LT(y1, 0);
+    Run(1);
+    EXPECT_EQ(ball->getPhysicsBody()->isFrozen(), c.stops);
+    if (c.stops)
+      EXPECT_EQ(ball->getPositionY(), y1);
+    else
+      EXPECT_LT(ball->getPositionY(), y1 - 100);
+  }
+  Director::getInstance()->setFramesDrawn(true);
+}
+
+}  // namespace
