@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (g_engineNs > 0 && g_rawNs > 0)
-    std::printf("engine frame (update + draw of %d sprites) / raw SDL_RenderGeometry frame: %.2f\n", kSprites,
-                g_engineNs / g_rawNs);
+    std::printf("figure: %d sprites, engine frame (update + draw) / raw SDL_RenderGeometry frame: %.2fx (target <= 1.2x)\n",
+                kSprites, g_engineNs / g_rawNs);
   return 0;
 }
