@@ -1,6 +1,9 @@
 #pragma once
-// Lines, dots and filled shapes drawn in the node's own space. The shapes are kept as triangles
-// until clear(), so a curve is built once and drawn every frame without recomputing it.
+// Lines, dots and filled shapes drawn in the node's own space. The shapes are recorded as they
+// come and turned into triangles only when drawn or asked for after a change, so a run that
+// never draws (or a graph redrawn many times between frames) pays no trigonometry; the
+// triangles are then kept until the next change.
+#include <cstdint>
 #include <vector>
 
 #include "platform/blend_func.h"
@@ -38,19 +41,32 @@ class DrawNode : public Node {
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
 
   // The triangles in node space (three vertices each).
-  const std::vector<Vertex>& getVertices() const { return vertices_; }
+  const std::vector<Vertex>& getVertices() const;
 
   void draw(Renderer& renderer, const Transform& transform) override;
 
  protected:
   DrawNode() = default;
-  void addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color);
-  // A filled rectangle along a segment, `half` to each side.
-  void addBand(const Vec2& from, const Vec2& to, float half, const Color4B& color);
-  void addHalfDisc(const Vec2& centre, float radius, float startAngle, const Color4B& color);
 
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
+  // One recorded shape, turned into triangles by build().
+  struct Shape {
+    enum Kind : uint8_t { Triangle, Band, Segment, Dot } kind;
+    Color4B color;
+    Vec2 a, b, c;
+    float size;  // band half width, segment or dot radius
+  };
+  // Turns the shapes recorded since the last build into triangles.
+  void build() const;
+  void addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4B& color) const;
+  // A filled rectangle along a segment, `half` to each side.
+  void addBand(const Vec2& from, const Vec2& to, float half, const Color4B& color) const;
+  void addHalfDisc(const Vec2& centre, float radius, float startAngle, const Color4B& color) const;
+  void addSegment(const Vec2& from, const Vec2& to, float radius, const Color4B& color) const;
+
+  std::vector<Shape> shapes_;
+  mutable size_t built_ = 0;  // shapes_[0, built_) are already in vertices_
+  mutable std::vector<Vertex> vertices_;
+  mutable std::vector<int> indices_;
   std::vector<Vertex> scratch_;
   float lineWidth_ = 1;
   BlendFunc blend_ = BlendFunc::ALPHA_NON_PREMULTIPLIED;

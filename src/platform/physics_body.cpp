@@ -436,7 +436,12 @@ void PhysicsBody::settle(double restSpeed, double floor) {
 
 void PhysicsBody::freeze(bool outOfSight) {
   if (frozen_ || !dynamic_ || !cpBodyGetSpace(body_)) return;
+  // Chipmunk keeps a contact between two static bodies for good and looks it over every step; taking
+  // the shapes out while the body turns static drops its contacts, so a frozen pile costs nothing.
+  cpSpace* space = cpBodyGetSpace(body_);
+  for (cpShape* s : shapes_) cpSpaceRemoveShape(space, s);
   cpBodySetType(body_, CP_BODY_TYPE_STATIC);
+  for (cpShape* s : shapes_) cpSpaceAddShape(space, s);
   frozen_ = true;
   frozenOutOfSight_ = outOfSight;
   frozenWritten_ = false;

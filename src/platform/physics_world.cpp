@@ -24,6 +24,8 @@ constexpr int kSolverIterations = 5;
 constexpr int kCosmeticIterations = 3;
 // Slack around a moving body and between touching frozen ones when looking for what it may disturb.
 constexpr double kThawMargin = 2;
+// A body rests on another when it lies within 60 degrees of straight above it.
+constexpr double kRestingCos = 0.5;
 
 cpBB Grow(cpBB bb, double by) { return cpBBNew(bb.l - by, bb.b - by, bb.r + by, bb.t + by); }
 }  // namespace
@@ -117,18 +119,32 @@ void PhysicsWorld::thawAround(PhysicsBody* mover, Bounds within, double span) {
   cpBody* twin = mover->twin_;
   double radius = std::hypot(reach.r - reach.l, reach.t - reach.b) / 2;
   double sweep = (cpvlength(cpBodyGetVelocity(twin)) + std::fabs(cpBodyGetAngularVelocity(twin)) * radius) * span;
-  std::vector<PhysicsBody*> found;
+  struct Search {
+    std::vector<PhysicsBody*> found;
+    const PhysicsBody* below = nullptr;  // following a chain: only what rests on this body
+    cpVect up{0, 0};
+  } search;
   auto collect = [](cpShape* shape, void* data) {
     auto* b = static_cast<PhysicsBody*>(cpShapeGetUserData(shape));
-    auto* list = static_cast<std::vector<PhysicsBody*>*>(data);
-    if (b && b->frozen_ && !b->frozenOutOfSight_ && std::find(list->begin(), list->end(), b) == list->end()) list->push_back(b);
+    auto* s = static_cast<Search*>(data);
+    if (!b || !b->frozen_ || b->frozenOutOfSight_) return;
+    if (s->below) {
+      cpVect d = cpvsub(cpBodyGetPosition(b->body_), cpBodyGetPosition(s->below->body_));
+      if (cpvdot(d, s->up) <= kRestingCos * cpvlength(d)) return;
+    }
+    if (std::find(s->found.begin(), s->found.end(), b) == s->found.end()) s->found.push_back(b);
   };
-  cpSpaceBBQuery(cosmeticSpace_, Grow(reach, sweep + kThawMargin), CP_SHAPE_FILTER_ALL, collect, &found);
-  // What rests on a thawed body may lose its footing: the frozen bodies touching it thaw too.
+  cpSpaceBBQuery(cosmeticSpace_, Grow(reach, sweep + kThawMargin), CP_SHAPE_FILTER_ALL, collect, &search);
+  // What rests on a thawed body may lose its footing: the frozen bodies on top of it thaw too. Those
+  // beside or below it keep their place (following them as well would wake a whole pile for every
+  // ball a passing lamp brushes); a ball pushed into them finds its way round.
+  search.up = cpvnormalize(cpv(-gravity_.x, -gravity_.y));
+  std::vector<PhysicsBody*>& found = search.found;
   for (size_t i = 0; i < found.size(); ++i) {
     PhysicsBody* b = found[i];
     b->thaw();
-    for (cpShape* s : b->shapes_) cpSpaceBBQuery(cosmeticSpace_, Grow(cpShapeGetBB(s), kThawMargin), CP_SHAPE_FILTER_ALL, collect, &found);
+    search.below = b;
+    for (cpShape* s : b->shapes_) cpSpaceBBQuery(cosmeticSpace_, Grow(cpShapeGetBB(s), kThawMargin), CP_SHAPE_FILTER_ALL, collect, &search);
   }
 }
 

@@ -100,6 +100,47 @@ TEST_F(DrawablesTest, DrawNodeShapesLiveInNodeSpace) {
   }
 }
 
+// Shapes added after a frame was drawn join the next one, each with the line width it was drawn
+// with; the result matches a node given the same shapes in one go.
+TEST_F(DrawablesTest, DrawNodeShapesAddedBetweenFramesMatchOneGo) {
+  auto first = [](pv::DrawNode* n) { n->drawSegment(Vec2(0, 0), Vec2(40, 30), 3, pv::Color4F::WHITE); };
+  auto second = [](pv::DrawNode* n) {
+    n->setLineWidth(6);
+    n->drawLine(Vec2(0, 100), Vec2(50, 100), pv::Color4F(0, 0, 1, 1));
+    n->setLineWidth(1);
+    n->drawDot(Vec2(70, 70), 2, pv::Color4F(0, 1, 0, 1));
+  };
+  pv::DrawNode* piecewise = pv::DrawNode::create();
+  piecewise->setAnchorPoint(Vec2::ZERO);
+  first(piecewise);
+  size_t firstCount = DrawAlone(piecewise).at(0).vertices.size();
+  second(piecewise);
+  auto calls = DrawAlone(piecewise);
+  ASSERT_EQ(calls.size(), 1u);
+
+  pv::DrawNode* whole = pv::DrawNode::create();
+  whole->setAnchorPoint(Vec2::ZERO);
+  first(whole);
+  second(whole);
+  const std::vector<pv::Vertex>& expect = whole->getVertices();
+  ASSERT_GT(expect.size(), firstCount);
+  ASSERT_EQ(calls[0].vertices.size(), expect.size());
+  for (size_t i = 0; i < expect.size(); ++i) {
+    EXPECT_EQ(calls[0].vertices[i].pos, expect[i].pos) << i;
+    EXPECT_EQ(calls[0].vertices[i].color, expect[i].color) << i;
+  }
+  Bounds line;
+  for (size_t i = firstCount; i < expect.size(); ++i)
+    if (expect[i].color == pv::Color4B(0, 0, 255, 255)) line.add(expect[i].pos);
+  EXPECT_NEAR(line.y0, 97, 0.01);
+  EXPECT_NEAR(line.y1, 103, 0.01);
+
+  // Cleared after a frame, the next shapes start afresh.
+  piecewise->clear();
+  first(piecewise);
+  EXPECT_EQ(DrawAlone(piecewise).at(0).vertices.size(), firstCount);
+}
+
 TEST_F(DrawablesTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   pv::Texture2D* t = Plain(30, 30);
   pv::Scale9Sprite* s = pv::Scale9Sprite::createWithTexture(t);

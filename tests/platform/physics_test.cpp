@@ -524,6 +524,39 @@ TEST_F(PhysicsTest, CosmeticPileAtRestFreezesAndStillFollowsItsBox) {
   Director::getInstance()->setFramesDrawn(true);
 }
 
+// Undrawn, a box brushing a frozen row thaws the ball it meets and what rests on it, not the row
+// beside it: the far end of the row never wakes.
+TEST_F(PhysicsTest, BoxBrushingAFrozenRowWakesOnlyWhatItMeetsAndWhatRestsOnIt) {
+  Director::getInstance()->setFramesDrawn(false);
+  Start(1.0f / 45);
+  Box(layer_, Vec2(320, 200), Size(400, 20));
+  std::vector<Sprite*> row;
+  for (float x : {200.0f, 221.0f, 242.0f, 263.0f, 284.0f}) {
+    row.push_back(Ball(layer_, Vec2(x, 220)));
+    row.back()->getPhysicsBody()->setCosmetic(true);
+  }
+  Sprite* top = Ball(layer_, Vec2(200, 240));  // on the first ball
+  top->getPhysicsBody()->setCosmetic(true);
+  Run(3);
+  for (Sprite* b : row) ASSERT_TRUE(b->getPhysicsBody()->isFrozen());
+  ASSERT_TRUE(top->getPhysicsBody()->isFrozen());
+  const Vec2 far = row.back()->getPosition();
+
+  Sprite* pusher = Box(layer_, Vec2(200, 300), Size(20, 20));
+  pusher->runAction(MoveBy::create(0.5f, Vec2(0, -58)));  // comes down onto the top ball
+  bool topWoke = false, firstWoke = false;
+  for (int i = 0; i < 45; ++i) {
+    Director::getInstance()->mainLoop(dt_);
+    topWoke = topWoke || !top->getPhysicsBody()->isFrozen();
+    firstWoke = firstWoke || !row[0]->getPhysicsBody()->isFrozen();
+    EXPECT_TRUE(row.back()->getPhysicsBody()->isFrozen()) << "frame " << i;
+  }
+  EXPECT_TRUE(topWoke);
+  EXPECT_TRUE(firstWoke || top->getPositionX() != 200);
+  EXPECT_EQ(row.back()->getPosition(), far);
+  Director::getInstance()->setFramesDrawn(true);
+}
+
 // Undrawn, a cosmetic ball that has fallen below the view stops there; one that is not cosmetic, or
 // any ball in a drawn run, falls on.
 TEST_F(PhysicsTest, CosmeticBallBelowTheViewStopsFallingWhenUndrawn) {
