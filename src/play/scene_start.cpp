@@ -148,7 +148,7 @@ void VeskoPlay::eventBackZukan(pv::EventCustom* event) {
   if (NOW_ON_BONUS_FLG == 1) {
     // Read as stored: the restart itself refuses a number outside the song table.
     BONUS_BGM_RESTART(store().getIntegerForKey(StoredKeys::name(StoreKey::PLAYING_BGM_NO).c_str(), 0));
-    pv::Log("VeskoPlay::eventBackZukan() Zukan_End_Razov: bonus music restarted");
+    pv::Log("VeskoPlay::eventBackZukan() Zukan_End_Razov: back during a bonus");
   } else {
     pv::Log("VeskoPlay::eventBackZukan() Zukan_End_Razov: no music to restart");
   }
