@@ -6,12 +6,7 @@
 #include "platform/engine.h"
 #include "play/vesko_play.h"
 
-pv::Scene* RazovZukan::createScene() {
-  pv::Scene* scene = pv::Scene::create();
-  RazovZukan* layer = RazovZukan::create();
-  if (layer) scene->addChild(layer, 0);
-  return scene;
-}
+pv::Scene* RazovZukan::createScene() { return pv::SceneWithLayer<RazovZukan>(); }
 
 RazovZukan* RazovZukan::create() {
   RazovZukan* layer = new RazovZukan();

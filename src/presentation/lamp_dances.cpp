@@ -1,5 +1,7 @@
 // The reach lamps dance during a bonus payout: parallel, zigzag and wave figures, blinking all along.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/actions_ease.h"
 #include "platform/actions_instant.h"
@@ -70,58 +72,57 @@ void VeskoPlay::LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK_ZIGZAG() {
   LAMP_IMG_PTN_ZIGZAG = LAMP_IMG_PTN_ZIGZAG > 1 ? 0 : LAMP_IMG_PTN_ZIGZAG + 1;
 }
 
+// One endless cycle on every reach lamp: `build` appends the moves between the lamp's in and out
+// places; the top right lamp's cycle starts with `recolour`, so the colours change while the lamps are out.
+template <typename Build>
+static void DanceEveryLamp(VeskoPlay& p, std::function<void()> recolour, Build build) {
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row < 3; ++row) {
+      pv::Sprite* lamp = side == 0 ? p.REACH_LAMP_LFT_Sp[row] : p.REACH_LAMP_RIG_Sp[row];
+      if (!lamp) continue;
+      const float y = lamp->getPositionY();
+      const pv::Vec2 in(side == 0 ? p.REACH_LAMP_X_LFT_IN : p.REACH_LAMP_X_RIG_IN, y);
+      const pv::Vec2 out(side == 0 ? p.REACH_LAMP_X_LFT_OUT : p.REACH_LAMP_X_RIG_OUT, y);
+      std::vector<pv::FiniteTimeAction*> cycle;
+      if (side == 1 && row == 0) cycle.push_back(pv::CallFunc::create(recolour));
+      build(row, in, out, cycle);
+      lamp->runAction(Tagged(pv::RepeatForever::create(pv::Sequence::create(cycle)), VeskoPlay::kLampDanceAction));
+    }
+  }
+}
+
 void VeskoPlay::LAMP_DANCE_HEIKOU(float move, float stay) {
   pv::Log("VeskoPlay::LAMP_DANCE_HEIKOU(%.1f, %.1f)", move, stay);
   LAMP_CHIKA_CHIKA2();
-  for (int side = 0; side < 2; ++side) {
-    for (int row = 0; row < 3; ++row) {
-      pv::Sprite* lamp = side == 0 ? REACH_LAMP_LFT_Sp[row] : REACH_LAMP_RIG_Sp[row];
-      if (!lamp) continue;
-      const float y = lamp->getPositionY();
-      const pv::Vec2 in(side == 0 ? REACH_LAMP_X_LFT_IN : REACH_LAMP_X_RIG_IN, y);
-      const pv::Vec2 out(side == 0 ? REACH_LAMP_X_LFT_OUT : REACH_LAMP_X_RIG_OUT, y);
-      std::vector<pv::FiniteTimeAction*> cycle;
-      // The colours change while the lamps are out, first at once.
-      if (side == 1 && row == 0) cycle.push_back(pv::CallFunc::create([this] { LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK(); }));
-      cycle.push_back(pv::MoveTo::create(move, in));
-      cycle.push_back(pv::DelayTime::create(stay));
-      cycle.push_back(pv::MoveTo::create(move, out));
-      cycle.push_back(pv::DelayTime::create(stay * 0.5f));
-      lamp->runAction(Tagged(pv::RepeatForever::create(pv::Sequence::create(cycle)), kLampDanceAction));
-    }
-  }
+  DanceEveryLamp(*this, [this] { LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK(); },
+                 [&](int, const pv::Vec2& in, const pv::Vec2& out, std::vector<pv::FiniteTimeAction*>& cycle) {
+                   cycle.push_back(pv::MoveTo::create(move, in));
+                   cycle.push_back(pv::DelayTime::create(stay));
+                   cycle.push_back(pv::MoveTo::create(move, out));
+                   cycle.push_back(pv::DelayTime::create(stay * 0.5f));
+                 });
 }
 
 void VeskoPlay::LAMP_DANCE_ZIGZAG(float move, float stay) {
   pv::Log("VeskoPlay::LAMP_DANCE_ZIGZAG(%.1f, %.1f)", move, stay);
   LAMP_CHIKA_CHIKA2();
-  for (int side = 0; side < 2; ++side) {
-    for (int row = 0; row < 3; ++row) {
-      pv::Sprite* lamp = side == 0 ? REACH_LAMP_LFT_Sp[row] : REACH_LAMP_RIG_Sp[row];
-      if (!lamp) continue;
-      const float y = lamp->getPositionY();
-      const pv::Vec2 in(side == 0 ? REACH_LAMP_X_LFT_IN : REACH_LAMP_X_RIG_IN, y);
-      const pv::Vec2 out(side == 0 ? REACH_LAMP_X_LFT_OUT : REACH_LAMP_X_RIG_OUT, y);
-      std::vector<pv::FiniteTimeAction*> cycle;
-      if (side == 1 && row == 0)
-        cycle.push_back(pv::CallFunc::create([this] { LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK_ZIGZAG(); }));
-      auto moveIn = [&] { return pv::EaseIn::create(pv::MoveTo::create(move, in), 2); };
-      auto moveOut = [&] { return pv::EaseOut::create(pv::MoveTo::create(move, out), 2); };
-      if (row != 1) {
-        cycle.push_back(moveIn());
-        cycle.push_back(pv::DelayTime::create(stay));
-        cycle.push_back(moveOut());
-        cycle.push_back(pv::DelayTime::create(stay * 0.5f));
-      } else {
-        // The middle row answers the others.
-        cycle.push_back(moveOut());
-        cycle.push_back(pv::DelayTime::create(stay * 0.5f));
-        cycle.push_back(moveIn());
-        cycle.push_back(pv::DelayTime::create(stay));
-      }
-      lamp->runAction(Tagged(pv::RepeatForever::create(pv::Sequence::create(cycle)), kLampDanceAction));
-    }
-  }
+  DanceEveryLamp(*this, [this] { LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK_ZIGZAG(); },
+                 [&](int row, const pv::Vec2& in, const pv::Vec2& out, std::vector<pv::FiniteTimeAction*>& cycle) {
+                   auto moveIn = [&] { return pv::EaseIn::create(pv::MoveTo::create(move, in), 2); };
+                   auto moveOut = [&] { return pv::EaseOut::create(pv::MoveTo::create(move, out), 2); };
+                   if (row != 1) {
+                     cycle.push_back(moveIn());
+                     cycle.push_back(pv::DelayTime::create(stay));
+                     cycle.push_back(moveOut());
+                     cycle.push_back(pv::DelayTime::create(stay * 0.5f));
+                   } else {
+                     // The middle row answers the others.
+                     cycle.push_back(moveOut());
+                     cycle.push_back(pv::DelayTime::create(stay * 0.5f));
+                     cycle.push_back(moveIn());
+                     cycle.push_back(pv::DelayTime::create(stay));
+                   }
+                 });
 }
 
 void VeskoPlay::LAMP_DANCE_WAVE1_MAIN(float step, float move, int kind, int pattern) {

@@ -24,12 +24,7 @@
 #include "play/vesko_play.h"
 
 
-pv::Scene* Vesko_Top::createScene() {
-  pv::Scene* scene = pv::Scene::create();
-  Vesko_Top* layer = Vesko_Top::create();
-  if (layer) scene->addChild(layer, 0);
-  return scene;
-}
+pv::Scene* Vesko_Top::createScene() { return pv::SceneWithLayer<Vesko_Top>(); }
 
 Vesko_Top* Vesko_Top::create() {
   Vesko_Top* layer = new Vesko_Top();
