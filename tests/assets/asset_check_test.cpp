@@ -172,6 +172,8 @@ TEST(GameAssets, SizesTheLayoutDependsOn) {
       {"pz1.png", "48x72"},                 {"gira_sg3.png", "48x72"},
       {"RAZOV_BALL.png", "130x130"},        {"RAZOV_BALL_GOLD.png", "130x130"},
       {"C_ANIMAL_P_24.png", "640x640"},     {"CAPSULE_CLOSE_RED.png", "200x200"},
+      // The gallery lays a card out 0.8 of its width high; the seal stands in its place.
+      {"C_ANIMAL_A_01.png", "640x512"},     {"MAHOUJIN_FUIN_TXT.png", "640x512"},
       {"CAPSULE_O_TOP.png", "640x640"},     {"START_PANEL_NO_PIC.png", "640x768"},
       {"MESSAGE_FRAME2.png", "750x160"},    {"MJ_BG_INAZUMA_FADE_BLUE_2.png", "640x1136"},
       {"HANDLE_NEW_PAI.png", "300x300"},    {"LAMP_IMG_RIDER_OFF.png", "200x200"},

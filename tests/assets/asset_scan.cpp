@@ -152,7 +152,11 @@ bool AssetCatalogue::AddManifest(const std::string& contents, std::string* error
     }
     for (const std::string& f : expanded) {
       files.insert(f);
-      if (cols[1] == "picture") sizes[f] = cols[3];
+      if (cols[1] != "picture") continue;
+      sizes[f] = cols[3];
+      if (cols.size() > 4) looks[f] = cols[4];
+      if (cols.size() > 5) params[f] = cols[5];
+      if (cols.size() > 6 && cols[6] != "-" && !cols[6].empty()) withText.insert(f);
     }
   }
   return true;

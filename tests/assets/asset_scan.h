@@ -26,6 +26,9 @@ struct AssetCatalogue {
   std::set<std::string> files;                               // every file name, patterns expanded
   std::map<std::string, std::vector<std::string>> patterns;  // pattern -> its files
   std::map<std::string, std::string> sizes;                  // picture file -> "WxH"
+  std::map<std::string, std::string> looks;                  // picture file -> its renderer
+  std::map<std::string, std::string> params;                 // picture file -> its "key=value;..." column
+  std::set<std::string> withText;                            // pictures whose row carries a text
   bool haveSounds = false;                                   // the sound list was found
 
   // Adds the rows of the picture and font manifest; false with error on a malformed row.

@@ -155,6 +155,8 @@ void DrawText(cairo_t* cr, const std::string& text, int lang, double x, double y
   }
   SetColor(cr, style.color);
   pango_cairo_show_layout(cr, layout);
+  // Leave no current point behind: a later arc would start with a line from it.
+  cairo_new_path(cr);
   pango_font_description_free(desc);
   g_object_unref(layout);
 }

@@ -391,6 +391,10 @@ void LookDotBg(cairo_t* cr, const Item& it) {
   Rgb col = NamedColor(it.Param("color", "pink"));
   std::string scene = it.Param("scene");
   int w = it.width, h = it.height;
+  // A screen hides what lies under it: a dark ground fills the gaps between the dots.
+  cairo_rectangle(cr, 0, 0, w, h);
+  SetColor(cr, col.Shade(-0.85));
+  cairo_fill(cr);
   Dotify(cr, w, h, 8, [&](cairo_t* c) {
     cairo_rectangle(c, 0, 0, w, h);
     FillVertical(c, 0, h, col.Shade(0.35), col.Shade(-0.35));
@@ -468,7 +472,8 @@ void LookDotWoman(cairo_t* cr, const Item& it) {
       cairo_rectangle(c, 0, 0, w, h);
       FillVertical(c, 0, h, {0.85, 0.05, 0.1}, {0.4, 0.0, 0.05});
     }
-    DrawWoman(c, who, pose, w * 0.5, h * 0.96, h * 0.9);
+    // Feet and hair inside the frame's opening.
+    DrawWoman(c, who, pose, w * 0.5, h * 0.93, h * 0.86);
   });
 }
 
@@ -477,30 +482,34 @@ void LookDotText(cairo_t* cr, const Item& it) {
   std::string place = it.Param("place", "center");
   Rgb col = NamedColor(it.Param("color", "white"));
   bool big = it.IntParam("big") == 1;
+  // Everything stays inside the metal frame's opening, which shows the middle 478 x 478 of the
+  // 640 x 520 display (the frame is drawn at the same point and scale), with a margin for the dots.
+  const double ox = (w - 478) / 2.0 + 12, oy = (h - 478) / 2.0 + 12, ow = 478 - 24, oh = 478 - 24;
   Dotify(cr, w, h, 2, [&](cairo_t* c) {
     if (place == "plate") {
-      RoundRect(c, 20, 20, 240, 70, 20);
-      FillVertical(c, 20, 90, {0.25, 0.1, 0.35, 0.9}, {0.1, 0.02, 0.2, 0.9});
-      RoundRect(c, 20, 20, 240, 70, 20);
+      RoundRect(c, ox + 6, oy + 6, 240, 70, 20);
+      FillVertical(c, oy + 6, oy + 76, {0.25, 0.1, 0.35, 0.9}, {0.1, 0.02, 0.2, 0.9});
+      RoundRect(c, ox + 6, oy + 6, 240, 70, 20);
       SetColor(c, col);
       cairo_set_line_width(c, 4);
       cairo_stroke(c);
-      DrawText(c, it.text, 2, 30, 24, 220, 62, Outlined(44, col));
+      DrawText(c, it.text, 2, ox + 20, oy + 12, 212, 58, Outlined(44, col));
     } else if (place == "caption") {
-      RoundRect(c, 24, h - 170, w - 48, 150, 18);
+      const double top = oy + oh - 150;
+      RoundRect(c, ox, top, ow, 150, 18);
       SetColor(c, {0.05, 0.03, 0.15, 0.85});
       cairo_fill(c);
-      RoundRect(c, 24, h - 170, w - 48, 150, 18);
+      RoundRect(c, ox, top, ow, 150, 18);
       SetColor(c, {1, 0.85, 0.5});
       cairo_set_line_width(c, 4);
       cairo_stroke(c);
       TextStyle ts = Outlined(46);
       ts.wrap = true;
-      DrawText(c, it.text, it.lang, 44, h - 160, w - 88, 130, ts);
+      DrawText(c, it.text, it.lang, ox + 20, top + 12, ow - 40, 126, ts);
     } else if (place == "bottom") {
-      DrawText(c, it.text, it.lang, 20, h * 0.68, w - 40, h * 0.28, Outlined(70, col));
+      DrawText(c, it.text, it.lang, ox + 8, oy + oh * 0.7, ow - 16, oh * 0.28, Outlined(70, col));
     } else {
-      DrawText(c, it.text, it.lang, 20, h * 0.12, w - 40, h * 0.76, Outlined(big ? 150 : 76, col));
+      DrawText(c, it.text, it.lang, ox + 8, oy + oh * 0.1, ow - 16, oh * 0.8, Outlined(big ? 150 : 76, col));
     }
   });
 }
@@ -584,60 +593,66 @@ void LookPhrase(cairo_t* cr, const Item& it) {
 }
 
 void LookAnimal(cairo_t* cr, const Item& it) {
-  double s = it.width;
+  // The gallery shows the card 640 wide and 512 high (the glittering copy is square); EXIT and
+  // MOVIE stand just above its top corners.
+  double w = it.width, h = it.height;
   std::string species = it.text.substr(0, it.text.find('/'));
   bool glitter = it.IntParam("glitter") == 1;
   double hue = (it.value * 37 % 100) / 100.0;
   Rgb back{0.55 + 0.35 * std::cos(2 * M_PI * hue), 0.6 + 0.3 * std::cos(2 * M_PI * (hue - 0.33)),
            0.6 + 0.3 * std::cos(2 * M_PI * (hue - 0.67))};
+  double cy = h * 0.46, r = std::min(w, h) * 0.25;
   if (glitter) {
     // The glittering copy: gold rays behind, sparkles in front, on a transparent ground.
     for (int k = 0; k < 24; ++k) {
       double a = k * M_PI / 12;
-      cairo_move_to(cr, s / 2, s / 2);
-      cairo_line_to(cr, s / 2 + std::cos(a - 0.06) * s * 0.5, s / 2 + std::sin(a - 0.06) * s * 0.5);
-      cairo_line_to(cr, s / 2 + std::cos(a + 0.06) * s * 0.5, s / 2 + std::sin(a + 0.06) * s * 0.5);
+      cairo_move_to(cr, w / 2, h / 2);
+      cairo_line_to(cr, w / 2 + std::cos(a - 0.06) * w * 0.5, h / 2 + std::sin(a - 0.06) * h * 0.5);
+      cairo_line_to(cr, w / 2 + std::cos(a + 0.06) * w * 0.5, h / 2 + std::sin(a + 0.06) * h * 0.5);
       cairo_close_path(cr);
     }
     cairo_set_source_rgba(cr, 1, 0.85, 0.3, 0.55);
     cairo_fill(cr);
-    cairo_arc(cr, s / 2, s * 0.46, s * 0.4, 0, 2 * M_PI);
-    FillVertical(cr, s * 0.06, s * 0.86, {1, 0.95, 0.6}, {0.95, 0.65, 0.1});
+    cairo_arc(cr, w / 2, cy, h * 0.4, 0, 2 * M_PI);
+    FillVertical(cr, h * 0.06, h * 0.86, {1, 0.95, 0.6}, {0.95, 0.65, 0.1});
   } else {
-    // Ukiyo-e style card: cream paper, coloured sun disc, a red seal.
-    RoundRect(cr, 20, 20, s - 40, s - 40, 30);
+    // Ukiyo-e style card: cream paper, coloured sun disc, waves below, a red number seal.
+    cy = h * 0.4;
+    r = h * 0.27;
+    RoundRect(cr, 20, 20, w - 40, h - 40, 30);
     SetColor(cr, {0.98, 0.94, 0.84});
     cairo_fill(cr);
-    cairo_arc(cr, s / 2, s * 0.44, s * 0.36, 0, 2 * M_PI);
+    cairo_arc(cr, w / 2, cy, h * 0.36, 0, 2 * M_PI);
     SetColor(cr, back);
     cairo_fill(cr);
     for (int k = 0; k < 3; ++k) {
-      cairo_move_to(cr, 30, s * (0.74 + k * 0.04));
-      for (double x = 30; x <= s - 30; x += 40) {
-        cairo_curve_to(cr, x + 10, s * (0.72 + k * 0.04), x + 30, s * (0.72 + k * 0.04), x + 40,
-                       s * (0.74 + k * 0.04));
+      double wy = h * (0.72 + k * 0.045);
+      cairo_move_to(cr, 30, wy);
+      for (double x = 30; x <= w - 30; x += 40) {
+        cairo_curve_to(cr, x + 10, wy - h * 0.02, x + 30, wy - h * 0.02, x + 40, wy);
       }
       cairo_set_source_rgba(cr, 0.2, 0.35, 0.6, 0.6);
       cairo_set_line_width(cr, 4);
       cairo_stroke(cr);
     }
-    RoundRect(cr, 20, 20, s - 40, s - 40, 30);
+    RoundRect(cr, 20, 20, w - 40, h - 40, 30);
     cairo_set_source_rgb(cr, 0.35, 0.2, 0.1);
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
-    RoundRect(cr, s - 110, 40, 60, 60, 8);
+    // The number seal keeps clear of the buttons over the card's corners.
+    RoundRect(cr, w - 150, 44, 60, 60, 8);
     SetColor(cr, {0.8, 0.1, 0.1});
     cairo_fill(cr);
     char number[8];
     std::snprintf(number, sizeof number, "%02d", it.value);
-    DrawText(cr, number, 2, s - 110, 48, 60, 44, Outlined(30));
+    DrawText(cr, number, 2, w - 150, 52, 60, 44, Outlined(30));
   }
-  DrawAnimal(cr, species, s / 2, s * 0.46, s * 0.25);
+  DrawAnimal(cr, species, w / 2, cy, r);
   if (glitter) {
     std::mt19937 rng(it.value);
     std::uniform_real_distribution<double> u(0, 1);
     for (int k = 0; k < 14; ++k) {
-      StarPath(cr, s * (0.1 + 0.8 * u(rng)), s * (0.1 + 0.8 * u(rng)), 18, 5, 4);
+      StarPath(cr, w * (0.1 + 0.8 * u(rng)), h * (0.1 + 0.8 * u(rng)), 18, 5, 4);
       cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
       cairo_fill(cr);
     }
@@ -658,24 +673,25 @@ void LookCaption(cairo_t* cr, const Item& it) {
 }
 
 void LookSeal(cairo_t* cr, const Item& it) {
-  double s = it.width;
-  cairo_arc(cr, s / 2, s * 0.46, s * 0.36, 0, 2 * M_PI);
-  FillVertical(cr, s * 0.1, s * 0.82, {0.25, 0.1, 0.4, 0.95}, {0.08, 0.02, 0.15, 0.95});
+  // Shown in place of an animal's card, so it has the card's size (640 x 512).
+  double s = it.width, h = it.height, cy = h * 0.42;
+  cairo_arc(cr, s / 2, cy, h * 0.38, 0, 2 * M_PI);
+  FillVertical(cr, cy - h * 0.38, cy + h * 0.38, {0.25, 0.1, 0.4, 0.95}, {0.08, 0.02, 0.15, 0.95});
   // The silhouette of an unknown animal behind the seal.
   cairo_push_group(cr);
-  DrawAnimal(cr, "Cat", s / 2, s * 0.46, s * 0.22);
+  DrawAnimal(cr, "Cat", s / 2, cy, h * 0.26);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, 1);
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
   cairo_set_source_rgba(cr, 0.05, 0.0, 0.1, 0.92);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  RoundRect(cr, s * 0.3, s * 0.36, s * 0.4, s * 0.2, 10);
+  RoundRect(cr, s * 0.3, cy - s * 0.1, s * 0.4, s * 0.2, 10);
   SetColor(cr, {0.85, 0.1, 0.1, 0.95});
   cairo_fill(cr);
   TextStyle ts = Outlined(70, {1, 0.95, 0.8});
   ts.serif = true;
-  DrawText(cr, it.text, 1, s * 0.3, s * 0.36, s * 0.4, s * 0.2, ts);
+  DrawText(cr, it.text, 1, s * 0.3, cy - s * 0.1, s * 0.4, s * 0.2, ts);
 }
 
 void LookMagicCircle(cairo_t* cr, const Item& it) {
@@ -760,7 +776,9 @@ void LookPage(cairo_t* cr, const Item& it) {
   double w = it.width, h = it.height;
   std::string title = it.text.substr(0, it.text.find('\n'));
   std::string body = it.text.find('\n') == std::string::npos ? "" : it.text.substr(it.text.find('\n') + 1);
-  RoundRect(cr, 24, 90, w - 48, h - 200, 24);
+  // The window's back, next and close buttons and its page label take the lowest 139 units.
+  const double bottom = h - 160;
+  RoundRect(cr, 24, 90, w - 48, bottom - 90, 24);
   SetColor(cr, {0.98, 0.97, 0.93, 0.96});
   cairo_fill(cr);
   RoundRect(cr, 24, 90, w - 48, 80, 24);
@@ -818,7 +836,7 @@ void LookPage(cairo_t* cr, const Item& it) {
   ts.color = {0.1, 0.1, 0.25};
   ts.bold = false;
   ts.wrap = true;
-  DrawText(cr, body, it.lang, 50, ay + 150, w - 100, h - 200 - (ay + 150) + 80, ts);
+  DrawText(cr, body, it.lang, 50, ay + 140, w - 100, bottom - 16 - (ay + 140), ts);
 }
 
 void LookMoviePage(cairo_t* cr, const Item& it) {
@@ -831,7 +849,8 @@ void LookMoviePage(cairo_t* cr, const Item& it) {
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
   const char* animals[] = {"Cat", "Rabbit", "Panda", "Owl", "Fox", "Penguin", "Lion"};
-  DrawAnimal(cr, animals[(scene - 1) % 7], w * 0.22, h * 0.5, h * 0.26);
+  // Low and small enough that the rabbit's ears stay on the page.
+  DrawAnimal(cr, animals[(scene - 1) % 7], w * 0.22, h * 0.55, h * 0.24);
   if (scene == 7) {
     DrawText(cr, it.text, 2, w * 0.4, h * 0.2, w * 0.55, h * 0.6, Outlined(80, {1, 0.85, 0.3}));
   } else {
@@ -846,8 +865,9 @@ void LookLogo(cairo_t* cr, const Item& it) {
   std::string part = it.Param("part");
   bool glow = it.IntParam("glow") == 1;
   bool shine = it.IntParam("shine") == 1;
-  auto logoText = [&](double x, double y, double bw, double bh, double size, const Rgb& fill) {
+  auto logoText = [&](double x, double y, double bw, double bh, double size, const Rgb& fill, int align = 0) {
     TextStyle ts = Outlined(size, fill);
+    ts.align = align;
     if (glow) {
       ts.color = {1, 1, 0.9, 0.9};
       ts.outline = {1, 0.9, 0.4, 0.6};
@@ -857,11 +877,13 @@ void LookLogo(cairo_t* cr, const Item& it) {
     }
     DrawText(cr, it.text, it.lang, x, y, bw, bh, ts);
   };
+  // The two halves meet at the middle once they have closed in: each keeps to its side of it, with
+  // room for the glow's wide outline, so neither covers a character of the other.
   if (part == "left") {
-    logoText(w * 0.02, h * 0.1, w * 0.5, h * 0.6, 150, shine ? Rgb{1, 0.85, 0.2} : Rgb{0.95, 0.2, 0.2});
+    logoText(w * 0.06, h * 0.1, w * 0.4, h * 0.6, 124, shine ? Rgb{1, 0.85, 0.2} : Rgb{0.95, 0.2, 0.2}, 1);
   } else if (part == "right") {
     // The lower right of the logo lies under START on the title: keep the text above it.
-    logoText(w * 0.38, h * 0.2, w * 0.6, h * 0.52, 110, shine ? Rgb{1, 0.85, 0.2} : Rgb{0.2, 0.55, 1});
+    logoText(w * 0.53, h * 0.2, w * 0.43, h * 0.52, 96, shine ? Rgb{1, 0.85, 0.2} : Rgb{0.2, 0.55, 1}, -1);
   } else if (part == "english") {
     logoText(w * 0.03, h * 0.74, w * 0.45, h * 0.22, 52, {1, 1, 1});
   } else if (part == "center") {

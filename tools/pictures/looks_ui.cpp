@@ -197,6 +197,11 @@ void LookNeon(cairo_t* cr, const Item& it) {
 void LookMetalButton(cairo_t* cr, const Item& it) {
   double s = std::min(it.width, it.height), c = s / 2;
   bool dark = it.IntParam("dark") == 1;
+  // disc= draws the button smaller than its picture: the top bar's captions stand close beside it.
+  double disc = it.Param("disc").empty() ? 1.0 : std::atof(it.Param("disc").c_str());
+  cairo_translate(cr, c, c);
+  cairo_scale(cr, disc, disc);
+  cairo_translate(cr, -c, -c);
   Rgb metal = dark ? Rgb{0.22, 0.23, 0.27} : Rgb{0.72, 0.74, 0.78};
   cairo_arc(cr, c, c, c - 2, 0, 2 * M_PI);
   FillVertical(cr, 0, s, metal.Shade(0.5), metal.Shade(-0.5));
@@ -437,19 +442,22 @@ void LookButton(cairo_t* cr, const Item& it) {
   }
   double tx = m, tw = w - 2 * m;
   if (shape == "tri_down") {
-    cairo_move_to(cr, m, m);
-    cairo_line_to(cr, w - m, m);
+    // The windows put their page label just above this button and the back and next buttons at
+    // its sides: the triangle starts lower and narrower than the picture.
+    double top = h * 0.17, side = m + 6;
+    cairo_move_to(cr, side, top);
+    cairo_line_to(cr, w - side, top);
     cairo_line_to(cr, w / 2, h - m);
     cairo_close_path(cr);
-    FillVertical(cr, 0, h, col.Shade(0.45), col.Shade(-0.4));
-    cairo_move_to(cr, m, m);
-    cairo_line_to(cr, w - m, m);
+    FillVertical(cr, top, h, col.Shade(0.45), col.Shade(-0.4));
+    cairo_move_to(cr, side, top);
+    cairo_line_to(cr, w - side, top);
     cairo_line_to(cr, w / 2, h - m);
     cairo_close_path(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    DrawText(cr, it.text, it.lang, w * 0.2, h * 0.08, w * 0.6, h * 0.42, Outlined(h * 0.24));
+    DrawText(cr, it.text, it.lang, w * 0.22, top + h * 0.03, w * 0.56, h * 0.34, Outlined(h * 0.22));
     return;
   }
   RoundRect(cr, m, m, w - 2 * m, h - 2 * m, h * 0.3);
@@ -724,7 +732,8 @@ void LookCan(cairo_t* cr, const Item& it) {
     cairo_restore(cr);
     cairo_set_source_rgb(cr, 0.1, 0.05, 0.02);
     cairo_fill(cr);
-    Glow(cr, w * 0.42, h * 0.05, w * 0.25, {1, 1, 1, 0.6});
+    // The shine over the open mouth fades out before the picture's top edge.
+    Glow(cr, w * 0.42, h * 0.1, h * 0.09, {1, 1, 1, 0.6});
   }
   cairo_rectangle(cr, w * 0.14, h * 0.42, w * 0.72, h * 0.2);
   SetColor(cr, {0.95, 0.9, 0.8});
