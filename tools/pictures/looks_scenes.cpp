@@ -1,5 +1,6 @@
 // Dot display, freeze, animals, people, pages and logos.
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -467,13 +468,15 @@ void LookDotWoman(cairo_t* cr, const Item& it) {
   int who = it.IntParam("who", 1);
   int pose = it.IntParam("pose", it.value);
   bool redBack = it.Param("back") == "red";
+  // x= moves her off the centre (the story panels keep the round plate at the upper left free).
+  double cx = w * (it.Param("x").empty() ? 0.5 : std::atof(it.Param("x").c_str()));
   Dotify(cr, w, h, 4, [&](cairo_t* c) {
     if (redBack) {
       cairo_rectangle(c, 0, 0, w, h);
       FillVertical(c, 0, h, {0.85, 0.05, 0.1}, {0.4, 0.0, 0.05});
     }
     // Feet and hair inside the frame's opening.
-    DrawWoman(c, who, pose, w * 0.5, h * 0.93, h * 0.86);
+    DrawWoman(c, who, pose, cx, h * 0.93, h * 0.86);
   });
 }
 
@@ -487,13 +490,14 @@ void LookDotText(cairo_t* cr, const Item& it) {
   const double ox = (w - 478) / 2.0 + 12, oy = (h - 478) / 2.0 + 12, ow = 478 - 24, oh = 478 - 24;
   Dotify(cr, w, h, 2, [&](cairo_t* c) {
     if (place == "plate") {
-      RoundRect(c, ox + 6, oy + 6, 240, 70, 20);
-      FillVertical(c, oy + 6, oy + 76, {0.25, 0.1, 0.35, 0.9}, {0.1, 0.02, 0.2, 0.9});
-      RoundRect(c, ox + 6, oy + 6, 240, 70, 20);
+      // Upper left, clear of the story woman's head.
+      RoundRect(c, ox + 6, oy + 6, 200, 64, 18);
+      FillVertical(c, oy + 6, oy + 70, {0.25, 0.1, 0.35, 0.9}, {0.1, 0.02, 0.2, 0.9});
+      RoundRect(c, ox + 6, oy + 6, 200, 64, 18);
       SetColor(c, col);
       cairo_set_line_width(c, 4);
       cairo_stroke(c);
-      DrawText(c, it.text, 2, ox + 20, oy + 12, 212, 58, Outlined(44, col));
+      DrawText(c, it.text, 2, ox + 18, oy + 11, 176, 54, Outlined(40, col));
     } else if (place == "caption") {
       const double top = oy + oh - 150;
       RoundRect(c, ox, top, ow, 150, 18);
