@@ -40,7 +40,9 @@ const FaceRef kSymbola{"Symbola_hint", kTtf, 0, false};
 const std::vector<Entry>& Table() {
   static const std::vector<Entry> table = {
       {"ArialRoundedMTBold", {kDejaVuBold, kNotoCjkBold, kSymbola}},
-      {"AppleGothic", {kNotoCjk, kDejaVu, kSymbola}},
+      // Latin first: the CJK face's tall ascent would drop a top-aligned line of Latin text well
+      // below its neighbours in the bold face.
+      {"AppleGothic", {kDejaVu, kNotoCjk, kSymbola}},
       {"Helvetica", {kDejaVu, kNotoCjk, kSymbola}},
       {"fonts/7barPBd.TTF",
        {{"fonts/7barPBd.TTF", "", 0, true}, {"DSEG7Classic-Bold", kTtf, 0, false}, kDejaVuBold, kNotoCjkBold}},

@@ -116,7 +116,8 @@ TEST_F(LabelTest, FallbackFacePerCodePoint) {
       {"ArialRoundedMTBold", U'\u2470', "NotoSansCJK-Bold.ttc"},   // ⑰: past DejaVu's circled digits
       {"ArialRoundedMTBold", U'\u8FF4', "NotoSansCJK-Bold.ttc"},   // 迴
       {"AppleGothic", U'\u56DE', "NotoSansCJK-Regular.ttc"},       // 回
-      {"AppleGothic", U'\u266C', "NotoSansCJK-Regular.ttc"},
+      {"AppleGothic", U'\u266C', "DejaVuSans.ttf"},
+      {"AppleGothic", U'7', "DejaVuSans.ttf"},
       {"Helvetica", U'\u2460', "DejaVuSans.ttf"},
       {"Helvetica", U'\u2470', "NotoSansCJK-Regular.ttc"},
       {"Helvetica", U'\u3042', "NotoSansCJK-Regular.ttc"},         // あ
