@@ -53,7 +53,7 @@ struct Glyph {
 constexpr uint8_t kOnCurve = 0x01, kXShort = 0x02, kYShort = 0x04, kRepeat = 0x08, kXSame = 0x10, kYSame = 0x20;
 
 // Scales a simple glyph along x; false when the record is cut short.
-bool ScaleSimpleGlyph(const Bytes& src, size_t at, size_t end, double factor, Glyph* out) {
+bool ScaleSimpleGlyph(const Bytes& src, size_t at, size_t end, double factor, double yFactor, Glyph* out) {
   auto need = [&](size_t n) { return at + n <= end; };
   const int contours = S16(src, at);
   size_t p = at + 10;
@@ -88,17 +88,27 @@ bool ScaleSimpleGlyph(const Bytes& src, size_t at, size_t end, double factor, Gl
     }
     xs.push_back(x);
   }
-  // The y stream is kept byte for byte; only its length is needed.
-  const size_t yStart = p;
-  for (uint8_t f : flags) p += (f & kYShort) ? 1 : (f & kYSame) ? 0 : 2;
-  if (p > end) return false;
-  const size_t yEnd = p;
+  std::vector<int> ys;
+  int y = 0;
+  for (uint8_t f : flags) {
+    if (f & kYShort) {
+      if (p + 1 > end) return false;
+      y += (f & kYSame) ? src[p] : -src[p];
+      p += 1;
+    } else if (!(f & kYSame)) {
+      if (p + 2 > end) return false;
+      y += S16(src, p);
+      p += 2;
+    }
+    ys.push_back(y);
+  }
 
   Bytes& d = out->data;
   d.assign(src.begin() + static_cast<long>(at), src.begin() + static_cast<long>(at) + 10);
   d.insert(d.end(), src.begin() + static_cast<long>(endPts), src.begin() + static_cast<long>(endPts) + 2 * contours);
   Append16(d, 0);  // no instructions
-  for (uint8_t f : flags) d.push_back(static_cast<uint8_t>(f & (kOnCurve | kYShort | kYSame | 0x40)));
+  // Both coordinate streams are written as 16-bit deltas.
+  for (uint8_t f : flags) d.push_back(static_cast<uint8_t>(f & (kOnCurve | 0x40)));
   int previous = 0;
   out->xMin = INT_MAX;
   out->xMax = INT_MIN;
@@ -109,10 +119,20 @@ bool ScaleSimpleGlyph(const Bytes& src, size_t at, size_t end, double factor, Gl
     out->xMin = std::min(out->xMin, scaled);
     out->xMax = std::max(out->xMax, scaled);
   }
-  d.insert(d.end(), src.begin() + static_cast<long>(yStart), src.begin() + static_cast<long>(yEnd));
-  if (xs.empty()) out->xMin = out->xMax = 0;
+  previous = 0;
+  int yMin = INT_MAX, yMax = INT_MIN;
+  for (int v : ys) {
+    int scaled = static_cast<int>(std::lround(v * yFactor));
+    Append16(d, scaled - previous);
+    previous = scaled;
+    yMin = std::min(yMin, scaled);
+    yMax = std::max(yMax, scaled);
+  }
+  if (xs.empty()) out->xMin = out->xMax = yMin = yMax = 0;
   Put16(d, 2, out->xMin);
+  Put16(d, 4, yMin);
   Put16(d, 6, out->xMax);
+  Put16(d, 8, yMax);
   while (d.size() % 4) d.push_back(0);
   out->empty = xs.empty();
   return true;
@@ -120,12 +140,14 @@ bool ScaleSimpleGlyph(const Bytes& src, size_t at, size_t end, double factor, Gl
 
 }  // namespace
 
-bool CondenseFont(const std::string& from, const std::string& to, double factor, std::string* error) {
+bool CondenseFont(const std::string& from, const std::string& to, double factor, double yFactor,
+                  std::string* error) {
   auto fail = [&](const std::string& why) {
     *error = from + ": " + why;
     return false;
   };
   if (!(factor > 0 && factor <= 4)) return fail("width factor out of range");
+  if (!(yFactor > 0 && yFactor <= 1)) return fail("height factor out of range");
   std::ifstream in(from, std::ios::binary);
   Bytes src((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (src.size() < 12 || (U32(src, 0) != 0x00010000 && U32(src, 0) != 0x74727565))
@@ -165,7 +187,7 @@ bool CondenseFont(const std::string& from, const std::string& to, double factor,
     if (a == b) continue;
     if (b - a < 10) return fail("glyph " + std::to_string(g) + " cut short");
     if (S16(glyf, a) < 0) return fail("composite glyphs are not supported");
-    if (!ScaleSimpleGlyph(glyf, a, b, factor, &scaled[g])) return fail("glyph " + std::to_string(g) + " cut short");
+    if (!ScaleSimpleGlyph(glyf, a, b, factor, yFactor, &scaled[g])) return fail("glyph " + std::to_string(g) + " cut short");
   }
 
   // New glyf and long loca.

@@ -127,7 +127,8 @@ bool Produce(const Item& item, const fs::path& root) {
     std::string from = item.Param("from");
     if (item.look == "condense") {
       std::string error;
-      if (!assetgen::CondenseFont(from, target.string(), std::atof(item.Param("width", "1").c_str()), &error)) {
+      if (!assetgen::CondenseFont(from, target.string(), std::atof(item.Param("width", "1").c_str()),
+                                  std::atof(item.Param("height", "1").c_str()), &error)) {
         Report(item.file + ": " + error);
         return false;
       }
