@@ -9,7 +9,7 @@ PACKAGES=(
   libchipmunk-dev libsqlite3-dev sqlite3
   libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk fonts-dseg fonts-dejavu-core fonts-symbola
+  fonts-noto-cjk fonts-dseg fonts-dejavu-core fonts-dejavu-extra fonts-symbola
   xvfb xauth
 )
 

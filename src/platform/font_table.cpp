@@ -32,6 +32,9 @@ struct Entry {
 
 const FaceRef kDejaVu{"DejaVuSans", kTtf, 0, false};
 const FaceRef kDejaVuBold{"DejaVuSans-Bold", kTtf, 0, false};
+// Arial Rounded MT Bold is about a tenth narrower than DejaVu Sans Bold; the condensed cut matches
+// its widths, so captions fit the room the layout gives them.
+const FaceRef kDejaVuCondensedBold{"DejaVuSansCondensed-Bold", kTtf, 0, false};
 // Noto Sans CJK collections: face 0 is the Japanese one; it covers Chinese ideographs too.
 const FaceRef kNotoCjk{"NotoSansCJK-Regular", kTtc, 0, false};
 const FaceRef kNotoCjkBold{"NotoSansCJK-Bold", kTtc, 0, false};
@@ -39,7 +42,7 @@ const FaceRef kSymbola{"Symbola_hint", kTtf, 0, false};
 
 const std::vector<Entry>& Table() {
   static const std::vector<Entry> table = {
-      {"ArialRoundedMTBold", {kDejaVuBold, kNotoCjkBold, kSymbola}},
+      {"ArialRoundedMTBold", {kDejaVuCondensedBold, kDejaVuBold, kNotoCjkBold, kSymbola}},
       // Latin first: the CJK face's tall ascent would drop a top-aligned line of Latin text well
       // below its neighbours in the bold face.
       {"AppleGothic", {kDejaVu, kNotoCjk, kSymbola}},

@@ -110,9 +110,9 @@ TEST_F(LabelTest, FallbackFacePerCodePoint) {
     const char* face;
   };
   const Case cases[] = {
-      {"ArialRoundedMTBold", U'A', "DejaVuSans-Bold.ttf"},
-      {"ArialRoundedMTBold", U'\u266C', "DejaVuSans-Bold.ttf"},    // ♬
-      {"ArialRoundedMTBold", U'\u2460', "DejaVuSans-Bold.ttf"},    // ①
+      {"ArialRoundedMTBold", U'A', "DejaVuSansCondensed-Bold.ttf"},
+      {"ArialRoundedMTBold", U'\u266C', "DejaVuSansCondensed-Bold.ttf"},  // ♬
+      {"ArialRoundedMTBold", U'\u2460', "DejaVuSansCondensed-Bold.ttf"},  // ①
       {"ArialRoundedMTBold", U'\u2470', "NotoSansCJK-Bold.ttc"},   // ⑰: past DejaVu's circled digits
       {"ArialRoundedMTBold", U'\u8FF4', "NotoSansCJK-Bold.ttc"},   // 迴
       {"AppleGothic", U'\u56DE', "NotoSansCJK-Regular.ttc"},       // 回

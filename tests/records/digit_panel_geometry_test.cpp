@@ -74,6 +74,7 @@ TEST(DigitPanelGeometry, NumbersSignsAndCaptionsKeepClearOfEachOther) {
     for (int tag : tags) inks.push_back(LabelInk(p, tag));
     inks.push_back(SpriteInk(p, 155090, "home button"));
     inks.push_back(SpriteInk(p, 155091, "collection button"));
+    inks.push_back(SpriteInk(p, 274003, "small graph"));
     std::string problems;
     for (size_t i = 0; i < inks.size(); ++i) {
       if (inks[i].Empty()) problems += inks[i].what + " shows nothing\n";
