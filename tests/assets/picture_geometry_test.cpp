@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "asset_scan.h"
-#include "platform/autorelease_pool.h"
-#include "platform/texture2d.h"
 
 namespace {
 
@@ -41,17 +42,25 @@ struct Picture {
   int Alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
 };
 
-// The generated file's pixels; false when it cannot be read.
+// The generated file's pixels as the file holds them (not as the engine may prepare them for
+// drawing); false when it cannot be read.
 bool Load(const std::string& file, Picture* out) {
-  pv::Texture2D* t = pv::Texture2D::createWithFile(kAssetRoot + "/" + file);
-  bool ok = t != nullptr;
-  if (ok) {
-    out->w = t->getPixelsWide();
-    out->h = t->getPixelsHigh();
-    out->rgba = t->getPixels();
+  SDL_Surface* loaded = IMG_Load((kAssetRoot + "/" + file).c_str());
+  if (!loaded) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return false;
+  out->w = rgba->w;
+  out->h = rgba->h;
+  out->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+    std::copy(row, row + static_cast<size_t>(rgba->w) * 4, out->rgba.begin() + static_cast<long>(y) * rgba->w * 4);
   }
-  pv::AutoreleasePool::getInstance().drain();
-  return ok;
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
 }
 
 const AssetCatalogue& Catalogue() {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "platform/sprite.h"
 #include "platform/texture2d.h"
 #include "records/play_stage_fixture.h"
@@ -19,13 +22,11 @@ struct Ink {
   bool Empty() const { return x1 < x0; }
 };
 
-// pixel (px, py) of a w x h texture (first row at the top) lands at origin + (px, h - 1 - py) x scale.
-void Scan(const pv::Texture2D* t, float left, float bottom, float scale, Ink* ink) {
-  const int w = t->getPixelsWide(), h = t->getPixelsHigh();
-  const std::vector<uint8_t>& rgba = t->getPixels();
+// Pixel (px, py) of a w x h RGBA picture (first row at the top) lands at origin + (px, h - 1 - py) x scale.
+void Scan(const uint8_t* rgba, int w, int h, int pitch, float left, float bottom, float scale, Ink* ink) {
   for (int py = 0; py < h; ++py) {
     for (int px = 0; px < w; ++px) {
-      if (rgba[(static_cast<size_t>(py) * w + px) * 4 + 3] < 26) continue;
+      if (rgba[static_cast<size_t>(py) * pitch + px * 4 + 3] < 26) continue;
       float x = left + px * scale, y = bottom + (h - 1 - py) * scale;
       ink->x0 = std::min(ink->x0, x);
       ink->x1 = std::max(ink->x1, x + scale);
@@ -43,20 +44,28 @@ Ink LabelInk(VeskoPlay* p, int tag) {
   ink.what += " \"" + label->getString() + "\"";
   label->updateTexture();
   if (const pv::Texture2D* t = label->getTexture()) {
-    Scan(t, label->getPosition().x - t->getPixelsWide(), label->getPosition().y, 1.0f, &ink);
+    const int w = t->getPixelsWide();
+    Scan(t->getPixels().data(), w, t->getPixelsHigh(), w * 4, label->getPosition().x - w, label->getPosition().y, 1.0f,
+         &ink);
   }
   return ink;
 }
 
-// A button picture is centred on its position.
-Ink SpriteInk(VeskoPlay* p, int tag, const char* what) {
-  Ink ink{what};
+// A picture node is centred on its position; its pixels are read from the generated file.
+Ink SpriteInk(VeskoPlay* p, int tag, const std::string& file) {
+  Ink ink{file};
   auto* sprite = dynamic_cast<pv::Sprite*>(p->getChildByTag(tag));
-  if (!sprite || !sprite->getTexture()) return ink;
-  const pv::Texture2D* t = sprite->getTexture();
-  float s = sprite->getScaleX();
-  Scan(t, sprite->getPosition().x - t->getPixelsWide() * s / 2, sprite->getPosition().y - t->getPixelsHigh() * s / 2,
-       s, &ink);
+  SDL_Surface* loaded = IMG_Load((std::string(PLIMVORA_BINARY_DIR) + "/assets/" + file).c_str());
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (sprite && rgba) {
+    float s = sprite->getScaleX();
+    SDL_LockSurface(rgba);
+    Scan(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch,
+         sprite->getPosition().x - rgba->w * s / 2, sprite->getPosition().y - rgba->h * s / 2, s, &ink);
+    SDL_UnlockSurface(rgba);
+  }
+  if (rgba) SDL_FreeSurface(rgba);
+  if (loaded) SDL_FreeSurface(loaded);
   return ink;
 }
 
@@ -72,9 +81,9 @@ TEST(DigitPanelGeometry, NumbersSignsAndCaptionsKeepClearOfEachOther) {
     ASSERT_TRUE(p);
     std::vector<Ink> inks;
     for (int tag : tags) inks.push_back(LabelInk(p, tag));
-    inks.push_back(SpriteInk(p, 155090, "home button"));
-    inks.push_back(SpriteInk(p, 155091, "collection button"));
-    inks.push_back(SpriteInk(p, 274003, "small graph"));
+    inks.push_back(SpriteInk(p, 155090, "METAL_HOME_BTN.png"));
+    inks.push_back(SpriteInk(p, 155091, "METAL_ZUKAN_BTN.png"));
+    inks.push_back(SpriteInk(p, 274003, "BASE_SLUMP_GRAPH_RED.png"));  // the small graph
     std::string problems;
     for (size_t i = 0; i < inks.size(); ++i) {
       if (inks[i].Empty()) problems += inks[i].what + " shows nothing\n";
