@@ -1,8 +1,10 @@
 #include "common/share_text.h"
 
+#include "common/store_links.h"
+
 std::string ShareText::Compose(int languageType) {
-  const std::string android = kAndroidLink;
-  const std::string iphone = kIphoneLink;
+  const std::string android = StoreLinks::kAppPage;
+  const std::string iphone = StoreLinks::kIphonePage;
   const std::string bracketed = "【Android版 " + android + "】\n【iPhone版 " + iphone + "】";
   const std::string plain = "Android " + android + "\niPhone " + iphone;
   std::string p1, p2, p3, p4;

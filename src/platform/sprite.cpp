@@ -22,20 +22,17 @@ Sprite* Sprite::create() {
 
 Sprite* Sprite::create(const std::string& file) {
   Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
-  if (!t) {
-    Log("Sprite: cannot create from %s", file.c_str());
-    return nullptr;
-  }
-  return createWithTexture(t);
+  return t ? createWithTexture(t) : nullptr;
+}
+
+Sprite* Sprite::createOrBlank(const std::string& file) {
+  Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
+  return t ? createWithTexture(t) : create();
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
   Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
-  if (!t) {
-    Log("Sprite: cannot create from %s", file.c_str());
-    return nullptr;
-  }
-  return createWithTexture(t, rect);
+  return t ? createWithTexture(t, rect) : nullptr;
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
@@ -66,12 +63,8 @@ void Sprite::setTexture(Texture2D* texture) {
 }
 
 void Sprite::setTexture(const std::string& file) {
-  Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file);
-  if (!t) {
-    Log("Sprite: setTexture: missing %s", file.c_str());
-    return;
-  }
-  setTexture(t);
+  // A missing file is logged by the cache, once.
+  if (Texture2D* t = Director::getInstance()->getTextureCache()->addImage(file)) setTexture(t);
 }
 
 void Sprite::setTextureRect(const Rect& rect) {

@@ -14,8 +14,12 @@ class Sprite : public Node {
  public:
   // A blank sprite: white, untextured, size zero until setTextureRect (used for solid rectangles).
   static Sprite* create();
-  // A sprite showing a picture file through the texture cache; null (logged) when the file is missing.
+  // A sprite showing a picture file through the texture cache; null when the file is missing (the
+  // cache logs it).
   static Sprite* create(const std::string& file);
+  // The same, but a missing file gives a blank sprite of size zero instead of null: what a timeline
+  // runs on it (moves, fades, the calls that start the next step) runs as if the picture were shown.
+  static Sprite* createOrBlank(const std::string& file);
   // A sprite showing a part of a picture file (rect in texture pixels, origin top left).
   static Sprite* create(const std::string& file, const Rect& rect);
   // A sprite showing a whole texture.

@@ -13,7 +13,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
   if (it != textures_.end()) return it->second;
   std::string path = FileUtils::getInstance().fullPathForFilename(file);
   if (path.empty()) {
-    Log("TextureCache: missing image %s", file.c_str());
+    if (reported_.insert(file).second) Log("TextureCache: missing image %s", file.c_str());
     return nullptr;
   }
   // Pictures of the asset root never change during a run; those of the writable folder may.
@@ -21,7 +21,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
   bool asset = !root.empty() && path.compare(0, root.size(), root) == 0;
   Texture2D* t = asset ? Texture2D::createWithFileLazily(path) : Texture2D::createWithFile(path);
   if (!t) {
-    Log("TextureCache: unreadable image %s", file.c_str());
+    if (reported_.insert(file).second) Log("TextureCache: unreadable image %s", file.c_str());
     return nullptr;
   }
   t->retain();

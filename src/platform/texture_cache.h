@@ -1,6 +1,7 @@
 #pragma once
 // Pictures loaded once and shared, keyed by the file name they were asked for.
 #include <map>
+#include <set>
 #include <string>
 
 namespace pv {
@@ -12,7 +13,9 @@ class TextureCache {
   ~TextureCache();
 
   // The texture of a picture file (relative to the asset root, or in the writable folder); loaded on
-  // first use. A missing or unreadable file logs its name and gives null.
+  // first use. A missing or unreadable file gives null; its name is logged the first time only, as
+  // a presentation may ask for the same picture every frame. A miss is not kept: a file of the
+  // writable folder may be there when asked for again.
   Texture2D* addImage(const std::string& file);
   // Stores a texture under a key (render targets, generated pictures); replaces an older one.
   void addTexture(const std::string& key, Texture2D* texture);
@@ -26,6 +29,7 @@ class TextureCache {
 
  private:
   std::map<std::string, Texture2D*> textures_;
+  std::set<std::string> reported_;  // files whose miss has been logged
 };
 
 }  // namespace pv

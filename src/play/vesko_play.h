@@ -1069,9 +1069,6 @@ class VeskoPlay : public pv::Layer,
   void Push_TWITTER_RAZOV();
   void Push_TWITTER_RAZOV_CHIEN(float delay);
   std::string GetTwitterTxt();
-  // The store pages the share text links to.
-  static constexpr const char* kShareLinkAndroid = "https://play.google.com/store/apps/details?id=com.plimvora.pachinko";
-  static constexpr const char* kShareLinkIphone = "https://apps.apple.com/app/id6450000000";
   static constexpr const char* kShareFileName = "screenshot.png";
 
   // review_window.cpp: the review request window of the result screen
@@ -1089,11 +1086,10 @@ class VeskoPlay : public pv::Layer,
   void REVIEW_YES_BTN_TOUCH_DOWN(pv::Ref* sender);
   void REVIEW_YES_BTN_DRAG_OUT(pv::Ref* sender);
   void REVIEW_YES_BTN_DRAG_IN(pv::Ref* sender);
-  // Opens this app's store page.
+  // Opens this game's store page.
   void GO_APP_URL_JUMP();
   static constexpr int kHeartDimmerTag = 290002;
   static constexpr int kHeartPanelTag = 290003;
-  static constexpr const char* kReviewUrl = "market://details?id=com.plimvora.pachinko";
 
   // exit_menu.cpp: the back key's and the home button's menu (to title, settle, close)
   void DSP_EXIT_WINDOW();

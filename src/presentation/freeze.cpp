@@ -18,8 +18,7 @@ constexpr const char* kNoisePictures[4] = {"EFF_SUNAARASHI_04.png", "EFF_SUNAARA
                                            "EFF_SUNAARASHI_01.png"};
 
 pv::Sprite* BlackOut(const pv::Size& win) {
-  pv::Sprite* sp = pv::Sprite::create("Black_BG.png");
-  if (!sp) return nullptr;
+  pv::Sprite* sp = pv::Sprite::createOrBlank("Black_BG.png");
   sp->setPosition(win.width / 2, win.height / 2);
   sp->setScale(win.width / 480, win.height / 720);
   sp->setOpacity(255);
@@ -49,8 +48,7 @@ static void MakeNoise(VeskoPlay& p, int baseTag) {
   const pv::Size& win = p.WIN_SIZE;
   // Added from layer 1 down to the base.
   for (int i = 3; i >= 0; --i) {
-    pv::Sprite* sp = pv::Sprite::create(kNoisePictures[i]);
-    if (!sp) continue;
+    pv::Sprite* sp = pv::Sprite::createOrBlank(kNoisePictures[i]);
     sp->setPosition(win.width / 2, win.height / 2);
     sp->setScale(win.width / 240, win.height / 320);
     sp->setOpacity(200);
@@ -145,8 +143,8 @@ void VeskoPlay::DSP_FREEZE_EMERGENCY_GAMEN() {
   const pv::Vec2 c = DotCentre();
   char text[64];
   std::snprintf(text, sizeof text, "DOT_DEDAMA_ERROR_TXT%d.png", setting_lang_type);
-  EMERGENCY_BG_SP = pv::Sprite::create("DOT_DEDAMA_ERROR_BG.png");
-  EMERGENCY_TXT_SP = pv::Sprite::create(text);
+  EMERGENCY_BG_SP = pv::Sprite::createOrBlank("DOT_DEDAMA_ERROR_BG.png");
+  EMERGENCY_TXT_SP = pv::Sprite::createOrBlank(text);
   if (EMERGENCY_BG_SP) {
     EMERGENCY_BG_SP->setPosition(c);
     EMERGENCY_BG_SP->setScale(DotScale());
@@ -204,14 +202,16 @@ void VeskoPlay::SUNAARASHI_EFF_START2(float dt) {
 
 void VeskoPlay::SUNAARASHI_EFF_STOP2(float dt) { NoiseClear(*this, kNoiseMiniTag, "SUNAARASHI_EFF_STOP2"); }
 
+// The third burst and the TV-off arm the next steps even with the noise gone: the freeze must reach
+// its touch waits.
 void VeskoPlay::SUNAARASHI_EFF_START3(float dt) {
-  if (!NoiseBurst(*this, kNoiseMiniTag, "SUNAARASHI_EFF_START3")) return;
-  PlaySunaArashi_1S();
+  if (NoiseBurst(*this, kNoiseMiniTag, "SUNAARASHI_EFF_START3")) PlaySunaArashi_1S();
   BLACK_OUT_START();
 }
 
 void VeskoPlay::SUNAARASHI_EFF_STOP3(float dt) {
-  if (NoiseTvOff(*this, kNoiseMiniTag, "SUNAARASHI_EFF_STOP3")) FREEZE_ALL_TOUMEI();
+  NoiseTvOff(*this, kNoiseMiniTag, "SUNAARASHI_EFF_STOP3");
+  FREEZE_ALL_TOUMEI();
 }
 
 void VeskoPlay::SUNAARASHI_END_DELETE(float dt) { NoiseRemove(*this, kNoiseMiniTag, "SUNAARASHI_END_DELETE"); }
@@ -238,8 +238,7 @@ void VeskoPlay::SUNAARASHI_FULL_EFF_STOP2(float dt) {
 }
 
 void VeskoPlay::SUNAARASHI_FULL_EFF_START3(float dt) {
-  if (!NoiseBurst(*this, kNoiseFullTag, "SUNAARASHI_FULL_EFF_START3")) return;
-  PlaySunaArashi_1S();
+  if (NoiseBurst(*this, kNoiseFullTag, "SUNAARASHI_FULL_EFF_START3")) PlaySunaArashi_1S();
   BLACK_OUT_START_FULL();
 }
 
@@ -251,7 +250,7 @@ void VeskoPlay::SUNAARASHI_FULL_END_DELETE(float dt) {
 
 void VeskoPlay::BLACK_OUT_START() {
   pv::Log("VeskoPlay::BLACK_OUT_START()");
-  if (pv::Sprite* black = BlackOut(WIN_SIZE)) addChild(black, kBlackOutTag, kBlackOutTag);
+  addChild(BlackOut(WIN_SIZE), kBlackOutTag, kBlackOutTag);
   DEL_FREEZE_EMERGENCY_GAMEN();
   scheduleOnce([this](float t) { SUNAARASHI_START_FULL(t); }, 3.0f, "SUNAARASHI_START_FULL");
   scheduleOnce([this](float t) { BLACK_OUT_END(t); }, 7.0f, "BLACK_OUT_END");
@@ -273,7 +272,7 @@ void VeskoPlay::callfuncN_BLACK_OUT_END(int tag) {
 
 void VeskoPlay::BLACK_OUT_START_FULL() {
   pv::Log("VeskoPlay::BLACK_OUT_START_FULL()");
-  if (pv::Sprite* black = BlackOut(WIN_SIZE)) addChild(black, kBlackFlashTag, kBlackFlashTag);
+  addChild(BlackOut(WIN_SIZE), kBlackFlashTag, kBlackFlashTag);
   INAZUMA_MAKE();
   MAKE_FREEZE_PI_DROP();
   scheduleOnce([this](float t) { PlayFreezeInaSound(t); }, 3.0f, "PlayFreezeInaSound");
@@ -295,8 +294,7 @@ void VeskoPlay::callfuncN_BLACK_OUT_END_FULL(int tag) {
 }
 
 void VeskoPlay::INAZUMA_MAKE() {
-  pv::Sprite* sp = pv::Sprite::create("INAZUMA_Y_and_W_01.png");
-  if (!sp) return;
+  pv::Sprite* sp = pv::Sprite::createOrBlank("INAZUMA_Y_and_W_01.png");
   sp->setPosition(WIN_SIZE.width / 2, WIN_SIZE.height / 2);
   sp->setScale(WIN_SIZE.width / 640, WIN_SIZE.height / 1136);
   sp->setOpacity(0);

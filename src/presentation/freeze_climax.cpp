@@ -30,14 +30,14 @@ pv::Sprite* Plain(const pv::Color3B& colour, float w, float h) {
 
 }  // namespace
 
-// The phrase pictures fade in one by one; the tap is taken a second before the last one.
+// The phrase pictures fade in one by one; the tap is taken a second before the last one. A phrase
+// whose picture is missing still takes its time, so the tap comes when it would.
 static void ShowPhrases(VeskoPlay& p, const std::vector<const char*>& pictures) {
   const pv::Size& win = p.WIN_SIZE;
   const int n = static_cast<int>(pictures.size());
   for (int k = 0; k < n && k < 4; ++k) {
-    pv::Sprite* sp = pv::Sprite::create(pictures[k]);
+    pv::Sprite* sp = pv::Sprite::createOrBlank(pictures[k]);
     p.FREEZE_EVA_MOJI_Sp[k] = sp;
-    if (!sp) continue;
     sp->setPosition(win.width / 2, win.height / 2);
     sp->setScale(win.width / 640);
     sp->setOpacity(0);
@@ -48,11 +48,12 @@ static void ShowPhrases(VeskoPlay& p, const std::vector<const char*>& pictures) 
   }
 }
 
-// The lights turn behind the tile, which then rises off the top; false when a piece is missing.
-static bool StartTileLights(VeskoPlay& p, const char* what) {
+// The lights turn behind the tile, which then rises off the top. Without them the phrases and the
+// tap still come.
+static void StartTileLights(VeskoPlay& p, const char* what) {
   if (!p.FREEZE_PI_MOJI_Sp || !p.FREEZE_HIKARI1_Sp || !p.FREEZE_HIKARI2_Sp) {
     pv::Log("VeskoPlay::%s() the rising tile or its lights are missing", what);
-    return false;
+    return;
   }
   pv::Sprite* l1 = p.FREEZE_HIKARI1_Sp;
   l1->runAction(Tagged(
@@ -71,7 +72,6 @@ static bool StartTileLights(VeskoPlay& p, const char* what) {
                        3));
   p.FREEZE_PI_MOJI_Sp->runAction(pv::Sequence::create(
       pv::DelayTime::create(4), pv::MoveTo::create(8, pv::Vec2(p.WIN_SIZE.width / 2, 1.8f * p.WIN_SIZE.height))));
-  return true;
 }
 
 void VeskoPlay::MAKE_FREEZE_PI_DROP() {
@@ -89,41 +89,35 @@ void VeskoPlay::GO_FREEZE_PI_DROP() {
   FREEZE_PI_MOJI_DROP_Y = 0.9f * w;
   FREEZE_PI_MOJI_SCALE = FREEZE_PI_MOJI_DROP_Y / 300;
 
-  FREEZE_PI_MOJI_Sp = pv::Sprite::create("HANDLE_NEW_PAI.png");
-  FREEZE_HIKARI1_Sp = nullptr;
-  FREEZE_HIKARI2_Sp = nullptr;
-  if (FREEZE_PI_MOJI_Sp) {
-    pv::Sprite* tile = FREEZE_PI_MOJI_Sp;
-    tile->setPosition(FREEZE_PI_HANDLE_POS);
-    tile->setScale(FREEZE_PI_HANDLE_SCALE);
-    tile->setOpacity(0);  // for good: its children show
-    addChild(tile, kFreezeTileTag, kFreezeTileTag);
-    const pv::Size size = FREEZE_PI_HANDLE_SIZE.width > 0 ? FREEZE_PI_HANDLE_SIZE : tile->getContentSize();
-    const pv::Vec2 mid(size.width / 2, size.height / 2);
-    const char* pictures[3] = {"SENKOU_LIGHT_1.png", "SENKOU_LIGHT_2.png", "HANDLE_NEW_PAI.png"};
-    pv::Sprite* children[3] = {};
-    for (int i = 0; i < 3; ++i) {
-      children[i] = pv::Sprite::create(pictures[i]);
-      if (!children[i]) continue;
-      children[i]->setPosition(mid);
-      children[i]->setOpacity(0);
-      tile->addChild(children[i], i + 1, i + 1);
-    }
-    FREEZE_HIKARI1_Sp = children[0];
-    FREEZE_HIKARI2_Sp = children[1];
-    if (pv::Sprite* face = children[2]) {
-      face->runAction(pv::Sequence::create(pv::DelayTime::create(4), pv::CallFunc::create([this] {
-                                             if (setting_lang_type == 1)
-                                               START_PAI_ANIMATION_HIKARI_JA();
-                                             else if (setting_lang_type == 3 || setting_lang_type == 4)
-                                               START_PAI_ANIMATION_HIKARI_CN();
-                                             else
-                                               START_PAI_ANIMATION_HIKARI_ENG();
-                                           }),
-                                           pv::FadeTo::create(3, 220)));
-    }
-    tile->runAction(pv::Sequence::create(pv::DelayTime::create(4), pv::ScaleTo::create(3, FREEZE_PI_MOJI_SCALE)));
+  // Blank when a picture is missing: the face's sequence starts the phrases, which arm the tap.
+  FREEZE_PI_MOJI_Sp = pv::Sprite::createOrBlank("HANDLE_NEW_PAI.png");
+  pv::Sprite* tile = FREEZE_PI_MOJI_Sp;
+  tile->setPosition(FREEZE_PI_HANDLE_POS);
+  tile->setScale(FREEZE_PI_HANDLE_SCALE);
+  tile->setOpacity(0);  // for good: its children show
+  addChild(tile, kFreezeTileTag, kFreezeTileTag);
+  const pv::Size size = FREEZE_PI_HANDLE_SIZE.width > 0 ? FREEZE_PI_HANDLE_SIZE : tile->getContentSize();
+  const pv::Vec2 mid(size.width / 2, size.height / 2);
+  const char* pictures[3] = {"SENKOU_LIGHT_1.png", "SENKOU_LIGHT_2.png", "HANDLE_NEW_PAI.png"};
+  pv::Sprite* children[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    children[i] = pv::Sprite::createOrBlank(pictures[i]);
+    children[i]->setPosition(mid);
+    children[i]->setOpacity(0);
+    tile->addChild(children[i], i + 1, i + 1);
   }
+  FREEZE_HIKARI1_Sp = children[0];
+  FREEZE_HIKARI2_Sp = children[1];
+  children[2]->runAction(pv::Sequence::create(pv::DelayTime::create(4), pv::CallFunc::create([this] {
+                                                if (setting_lang_type == 1)
+                                                  START_PAI_ANIMATION_HIKARI_JA();
+                                                else if (setting_lang_type == 3 || setting_lang_type == 4)
+                                                  START_PAI_ANIMATION_HIKARI_CN();
+                                                else
+                                                  START_PAI_ANIMATION_HIKARI_ENG();
+                                              }),
+                                              pv::FadeTo::create(3, 220)));
+  tile->runAction(pv::Sequence::create(pv::DelayTime::create(4), pv::ScaleTo::create(3, FREEZE_PI_MOJI_SCALE)));
 
   // Never shown; its body clears the field of balls when the tile crashes down.
   BASE_RECT_TEKKYUU_Sp = Plain(pv::Color3B(0, 0, 255), 0.6f * w, 0.6f * w);
@@ -136,7 +130,7 @@ void VeskoPlay::GO_FREEZE_PI_DROP() {
 }
 
 void VeskoPlay::START_PAI_ANIMATION_HIKARI_JA() {
-  if (!StartTileLights(*this, "START_PAI_ANIMATION_HIKARI_JA")) return;
+  StartTileLights(*this, "START_PAI_ANIMATION_HIKARI_JA");
   std::vector<const char*> set;
   switch (pv::Random32() & 3u) {
     case 0:
@@ -153,7 +147,7 @@ void VeskoPlay::START_PAI_ANIMATION_HIKARI_JA() {
 }
 
 void VeskoPlay::START_PAI_ANIMATION_HIKARI_CN() {
-  if (!StartTileLights(*this, "START_PAI_ANIMATION_HIKARI_CN")) return;
+  StartTileLights(*this, "START_PAI_ANIMATION_HIKARI_CN");
   // Traditional and simplified Chinese each have their own pictures.
   const bool traditional = setting_lang_type == 3;
   std::vector<const char*> set;
@@ -175,7 +169,7 @@ void VeskoPlay::START_PAI_ANIMATION_HIKARI_CN() {
 }
 
 void VeskoPlay::START_PAI_ANIMATION_HIKARI_ENG() {
-  if (!StartTileLights(*this, "START_PAI_ANIMATION_HIKARI_ENG")) return;
+  StartTileLights(*this, "START_PAI_ANIMATION_HIKARI_ENG");
   std::vector<const char*> set;
   switch (pv::Random32() % 3u) {
     case 0: set = {"FREEZE_ENG_1_1.png", "FREEZE_ENG_1_2.png"}; break;
@@ -201,17 +195,18 @@ void VeskoPlay::YAMI_KIRISAKU_DOOON() {
   }
   PlayThunderSound();
   INAZUMA_PIKA();
-  pv::Node* tile = getChildByTag(kFreezeTileTag);
-  if (!tile) {
-    pv::Log("VeskoPlay::YAMI_KIRISAKU_DOOON() no rising tile");
-    return;
-  }
   const float w = WIN_SIZE.width;
   const pv::Vec2 low(w / 2, -0.1f * FREEZE_PI_MOJI_DROP_Y);
-  tile->runAction(
-      pv::Sequence::create(pv::EaseIn::create(pv::MoveTo::create(0.2f, low), 2),
-                           pv::EaseIn::create(pv::MoveTo::create(0.1f, pv::Vec2(w / 2, 0.1f * FREEZE_PI_MOJI_DROP_Y)), 2),
-                           pv::CallFunc::create([this] { DEL_DOLL_BAKO_ANIMATION_FAST(); })));
+  // Without the tile its crash still takes its 0.3 s, and the darkness comes as it would.
+  if (pv::Node* tile = getChildByTag(kFreezeTileTag)) {
+    tile->runAction(pv::Sequence::create(
+        pv::EaseIn::create(pv::MoveTo::create(0.2f, low), 2),
+        pv::EaseIn::create(pv::MoveTo::create(0.1f, pv::Vec2(w / 2, 0.1f * FREEZE_PI_MOJI_DROP_Y)), 2),
+        pv::CallFunc::create([this] { DEL_DOLL_BAKO_ANIMATION_FAST(); })));
+  } else {
+    pv::Log("VeskoPlay::YAMI_KIRISAKU_DOOON() no rising tile");
+    scheduleOnce([this](float) { DEL_DOLL_BAKO_ANIMATION_FAST(); }, 0.3f, "DEL_DOLL_BAKO_ANIMATION_FAST");
+  }
   if (pv::Node* ball = getChildByTag(kSteelBallTag))
     ball->runAction(pv::Sequence::create(pv::MoveTo::create(0.2f, low),
                                          pv::MoveTo::create(0.8f, pv::Vec2(w / 2, 0.3f * WIN_SIZE.height))));
@@ -252,15 +247,16 @@ void VeskoPlay::HANDLE_IN_TOUCH_STAND_BY() {
 void VeskoPlay::MOVE_FREEZE_PI_HANDLE_IN() {
   pv::Log("VeskoPlay::MOVE_FREEZE_PI_HANDLE_IN()");
   RAZOV_TAMA_DELETE();
-  pv::Node* tile = getChildByTag(kFreezeTileTag);
-  if (!tile) {
+  // Without the tile the freeze still ends when its flight would have.
+  if (pv::Node* tile = getChildByTag(kFreezeTileTag)) {
+    tile->runAction(pv::Sequence::create(
+        pv::Spawn::create(pv::EaseIn::create(pv::MoveTo::create(1.0f, FREEZE_PI_HANDLE_POS), 2),
+                          pv::ScaleTo::create(1.0f, FREEZE_PI_HANDLE_SCALE)),
+        pv::CallFunc::create([this] { DEL_FREEZE_PI_HANDLE_IN(); })));
+  } else {
     pv::Log("VeskoPlay::MOVE_FREEZE_PI_HANDLE_IN() no rising tile");
-    return;
+    scheduleOnce([this](float) { DEL_FREEZE_PI_HANDLE_IN(); }, 1.0f, "DEL_FREEZE_PI_HANDLE_IN");
   }
-  tile->runAction(pv::Sequence::create(
-      pv::Spawn::create(pv::EaseIn::create(pv::MoveTo::create(1.0f, FREEZE_PI_HANDLE_POS), 2),
-                        pv::ScaleTo::create(1.0f, FREEZE_PI_HANDLE_SCALE)),
-      pv::CallFunc::create([this] { DEL_FREEZE_PI_HANDLE_IN(); })));
   ADD_CHIPMUNK_HANDLE();
 }
 

@@ -17,7 +17,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/sprite.h"
-#include "title/store_links.h"
+#include "common/store_links.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/net_launcher.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"
+#include "common/store_links.h"
 #include "platform/control_button.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
@@ -130,4 +131,4 @@ void VeskoPlay::REVIEW_YES_BTN_TOUCH_DOWN(pv::Ref* sender) { PushButton::pressLo
 void VeskoPlay::REVIEW_YES_BTN_DRAG_OUT(pv::Ref* sender) { PushButton::releaseLook(sender); }
 void VeskoPlay::REVIEW_YES_BTN_DRAG_IN(pv::Ref* sender) { PushButton::releaseLook(sender); }
 
-void VeskoPlay::GO_APP_URL_JUMP() { NetLauncher::launchUrl(kReviewUrl); }
+void VeskoPlay::GO_APP_URL_JUMP() { NetLauncher::launchUrl(StoreLinks::kAppPage); }

@@ -74,10 +74,10 @@ void VeskoPlay::SYS_RENEW_ATARI_KAKURITSU(int mode) {
 
 void VeskoPlay::SYS_RENEW_SADAMA_NUM(int mode) {
   SYS_UPDATE_SADAMA_DATA(mode, CALC_COUNT_TAMA_NUM(mode), 1);
-  ShowSadama(SYS_DATA_SADAMA_NUM[ModeSlot(mode)]);
+  ShowSadama(SHOWN_SADAMA_NUM(mode));
 }
 
-void VeskoPlay::SYS_RENEW_SADAMA_NUM_ONLY_DSP(int mode) { ShowSadama(SYS_DATA_SADAMA_NUM[ModeSlot(mode)]); }
+void VeskoPlay::SYS_RENEW_SADAMA_NUM_ONLY_DSP(int mode) { ShowSadama(SHOWN_SADAMA_NUM(mode)); }
 
 void VeskoPlay::SYS_BONUS_COUNT_UP_SADAMA_NUM(int mode) {
   PlayRecords::SYS_BONUS_COUNT_UP_SADAMA_NUM(mode, BONUS_DEDAMA_UNIT);
@@ -90,7 +90,7 @@ void VeskoPlay::SYS_INIT_DISP_ALL(int mode) {
   ShowDigit(T::kTagSpins, T::COUNT_TEXT(SYS_DATA_K_NUM[m]), T::kColourSpins);
   ShowDigit(T::kTagTotalSpins, T::COUNT_TEXT(SYS_DATA_TTL_K_NUM[m]), T::kColourSpins);
   SYS_RENEW_ATARI_KAKURITSU(mode);
-  ShowSadama(SYS_DATA_SADAMA_NUM[m]);
+  ShowSadama(SHOWN_SADAMA_NUM(mode));
   SYS_RENEW_KAITEN_RITSU(mode);
   pv::Log("VeskoPlay::SYS_INIT_DISP_ALL(%d) atari=%d k=%d ttl=%d sadama=%d", mode, SYS_DATA_ATARI_NUM[m],
           SYS_DATA_K_NUM[m], SYS_DATA_TTL_K_NUM[m], SYS_DATA_SADAMA_NUM[m]);

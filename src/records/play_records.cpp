@@ -53,6 +53,7 @@ void PlayRecords::SYS_RENEW_INIT_ALL_DATA(pv::KeyValueStore& store, int requeste
 
   BONUS_SPIN_OPEN_FLG = 0;
   BONUS_HIT_COUNTED_FLG = 0;
+  BONUS_PAYOUT_NOW_FLG = 0;
   FREEZE_NOW_FLG = 0;
   GAME_END_RECORDED_FLG = 0;
   if (CHUDAN_FLG_MJ[m] == 0) {
@@ -223,6 +224,10 @@ void PlayRecords::SYS_UPDATE_SADAMA_DATA(pv::KeyValueStore& store, int requested
     } else {
       SYS_DATA_SADAMA_NUM[m] = Saturate(static_cast<long long>(SYS_DATA_SADAMA_NUM[m]) - n);
       SYS_DATA_SADAMA_SYOUHI_NUM[m] = Saturate(static_cast<long long>(SYS_DATA_SADAMA_SYOUHI_NUM[m]) + n);
+      // The lamp feeder goes on charging while a payout runs; its end copies the counter over the
+      // difference, so the charge must be in both.
+      if (BONUS_PAYOUT_NOW_FLG == 1)
+        SYS_DATA_SADAMA_NUM_BONUS[m] = Saturate(static_cast<long long>(SYS_DATA_SADAMA_NUM_BONUS[m]) - n);
     }
   } else if (!WithinBalls(n)) {
     pv::Log("VeskoPlay::SYS_UPDATE_SADAMA_DATA()  KON_TAMA=[%d] SYSTEM ERROR 6!!!!!!!!!", n);
@@ -249,7 +254,15 @@ void PlayRecords::SYS_RENEW_ATARI_NUM(int requested) {
   BONUS_HIT_COUNTED_FLG = 1;
 }
 
-void PlayRecords::SYS_BONUS_PAYOUT_START() { SYS_DATA_SADAMA_NUM_BONUS[mode()] = SYS_DATA_SADAMA_NUM[mode()]; }
+int PlayRecords::SHOWN_SADAMA_NUM(int requested) const {
+  const int m = ModeSlot(requested);
+  return BONUS_PAYOUT_NOW_FLG == 1 ? SYS_DATA_SADAMA_NUM_BONUS[m] : SYS_DATA_SADAMA_NUM[m];
+}
+
+void PlayRecords::SYS_BONUS_PAYOUT_START() {
+  SYS_DATA_SADAMA_NUM_BONUS[mode()] = SYS_DATA_SADAMA_NUM[mode()];
+  BONUS_PAYOUT_NOW_FLG = 1;
+}
 
 void PlayRecords::SYS_BONUS_PAYOUT_END(pv::KeyValueStore& store, int extra) {
   const int m = mode();
@@ -260,6 +273,7 @@ void PlayRecords::SYS_BONUS_PAYOUT_END(pv::KeyValueStore& store, int extra) {
             SYS_DATA_SADAMA_NUM_BONUS[m]);
     STORE_SYSTEM_ERROR_NO(store, SYSTEM_ERROR_PAYOUT_COPY);
   }
+  BONUS_PAYOUT_NOW_FLG = 0;
   SYS_UPDATE_SADAMA_DATA(store, m, extra, 2);
   BONUS_NOW_FLG = 0;
   pv::Log("VeskoPlay::SYS_BONUS_PAYOUT_END() mode=%d extra=%d difference=%d", m, extra, SYS_DATA_SADAMA_NUM[m]);
@@ -294,6 +308,7 @@ void PlayRecords::BONUS_CHUDAN_FLOW(pv::KeyValueStore& store) {
   }
   const int m = mode();
   BONUS_NOW_FLG = 0;
+  BONUS_PAYOUT_NOW_FLG = 0;
   SYS_INIT_KAITEN_NUM(m);
   // Doubled only until the freeze has paid its own extra bonus: two bonuses in all, never three.
   const bool doubled = m == PLAY_MODE_ENTAME && FREEZE_STATE == 2 && FREEZE_NOW_FLG == 1;

@@ -40,6 +40,7 @@ class PlayRecords : public GameCounters,
   int BONUS_NOW_FLG = 0;                   // from a hit's stop until its payout is credited
   int BONUS_SPIN_OPEN_FLG = 0;             // a hit has stopped and the return to normal play has not run
   int BONUS_HIT_COUNTED_FLG = 0;           // the win call has counted that hit
+  int BONUS_PAYOUT_NOW_FLG = 0;            // a payout's running counter stands for the difference
   int FREEZE_NOW_FLG = 0;                  // the freeze presentation runs; its extra credit is still due
   int FREEZE_AUTO_HANDLE_DISABLE_FLG = 0;
 
@@ -67,16 +68,19 @@ class PlayRecords : public GameCounters,
   void INIT_SYSTEM_DATA_MJ(pv::KeyValueStore& store);
 
   // Charges (kind 1) or pays out (other kinds) n balls, steps the clock and takes one graph sample;
-  // the caller redraws the graph.
+  // the caller redraws the graph. A charge during a payout also comes off its running counter.
   void SYS_UPDATE_SADAMA_DATA(pv::KeyValueStore& store, int mode, int n, int kind);
   // One launch: the charge of a stored spin; the caller shows SYS_DATA_SADAMA_NUM.
   void SYS_RENEW_SADAMA_NUM(pv::KeyValueStore& store, int mode);
+  // The difference as the player sees it: the running counter during a payout.
+  int SHOWN_SADAMA_NUM(int mode) const;
 
   // The centre reel stopped on a hit.
   void SYS_BONUS_SPIN_START();
   // The win call counts the hit (then SYS_UPDATE_HORYU_REN the hold chain, as before).
   void SYS_RENEW_ATARI_NUM(int mode);
-  // A payout starts: the bonus counter starts from the difference.
+  // A payout starts: the bonus counter starts from the difference; until the payout's end a charge
+  // comes off both.
   void SYS_BONUS_PAYOUT_START();
   // The last payout ball is out: the counter becomes the difference (error 1 when out of range),
   // then extra balls (0 to 99) are paid; the caller shows the difference.

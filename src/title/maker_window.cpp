@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/sprite.h"
-#include "title/store_links.h"
+#include "common/store_links.h"
 #include "title/vesko_top.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "common/push_button.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
-#include "title/store_links.h"
+#include "common/store_links.h"
 #include "title/vesko_top.h"
 
 namespace {

@@ -22,9 +22,9 @@ const char* const kRightV[3] = {"TTL_MJ_RIG_NML_01.png", "TTL_MJ_RIG_NML_03.png"
 const char* const kLeftGlow[3] = {"TTL_MJ_LFT_PIKA_01_V.png", "TTL_MJ_LFT_PIKA_03_V.png", "TTL_MJ_LFT_PIKA_04_V.png"};
 const char* const kRightGlow[3] = {"TTL_MJ_RIG_PIKA_01.png", "TTL_MJ_RIG_PIKA_03.png", "TTL_MJ_RIG_PIKA_04.png"};
 
+// Blank when the picture is missing: the opening's timeline (the menu, START, touch) runs on it.
 pv::Sprite* Centred(const std::string& file, float x, float y, float scale, uint8_t opacity) {
-  pv::Sprite* s = pv::Sprite::create(file);
-  if (!s) return nullptr;
+  pv::Sprite* s = pv::Sprite::createOrBlank(file);
   s->setPosition(x, y);
   s->setScale(scale);
   s->setOpacity(opacity);
@@ -185,7 +185,7 @@ void Vesko_Top::OPENING_START_AniMation() {
                                            OPENING_FUCHIDORI_ON();
                                          })))
         ->setTag(3);
-  // Without the woman nothing brings the menu in and touch stays off.
+  // The woman's sequence brings the menu in and turns touch on.
   if (WMAN_SP)
     WMAN_SP
         ->runAction(pv::Sequence::create(pv::DelayTime::create(T + i + 1.0f * 0.5f + 0.6f), pv::CallFunc::create([this] {

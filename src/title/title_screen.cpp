@@ -159,7 +159,16 @@ void Vesko_Top::DSP_MJ_BTN_ANIMATION() {
 }
 
 void Vesko_Top::DSP_START_BTN_ANIMATION() {
-  if (!START_BTN_SP) return;
+  if (!START_BTN_SP) {
+    // Touch comes on when the button would have arrived.
+    scheduleOnce(
+        [this](float) {
+          EnableDisplay();
+          ENG_TTL_BLINK_START();
+        },
+        0.6f, "DSP_START_BTN_ANIMATION");
+    return;
+  }
   pv::Action* move = START_BTN_SP->runAction(
       pv::Sequence::create(pv::EaseIn::create(pv::MoveTo::create(0.6f, START_BTN_POS), 5), pv::CallFunc::create([this] {
                              EnableDisplay();

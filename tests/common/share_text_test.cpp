@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/share_text.h"
+#include "common/store_links.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(ShareText, LinesPerLanguage) {
-  const std::string android = ShareText::kAndroidLink, iphone = ShareText::kIphoneLink;
+  const std::string android = StoreLinks::kAppPage, iphone = StoreLinks::kIphonePage;
   struct Case {
     int lang;
     std::vector<std::string> lines;

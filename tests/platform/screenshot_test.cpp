@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 
@@ -106,13 +107,36 @@ TEST_F(ScreenshotTest, PicturesRoundTripThroughPngAndTheTextureCache) {
   EXPECT_EQ(t->pixelRGBA(3, 2), 0x0ac81effu);
   EXPECT_EQ(cache->addImage("pic.png"), t);  // loaded once
 
-  // A missing picture is logged by name and gives null, never a crash.
-  std::string logged;
-  SetLogSink([&](const std::string& line) { logged += line; });
+  // A missing picture is logged by name, once however often it is asked for, and gives null,
+  // never a crash.
+  std::vector<std::string> logged;
+  SetLogSink([&](const std::string& line) { logged.push_back(line); });
   EXPECT_EQ(cache->addImage("nothing_here.png"), nullptr);
   EXPECT_EQ(Sprite::create("nothing_here.png"), nullptr);
+  EXPECT_EQ(Sprite::create("nothing_here.png", Rect(0, 0, 2, 2)), nullptr);
+  // Where a timeline runs on the picture, a blank stands in: nothing drawn, the actions run.
+  Layer* layer = runSceneWithLayer();
+  Sprite* blank = Sprite::createOrBlank("nothing_here.png");
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(blank->getTexture(), nullptr);
+  EXPECT_EQ(blank->getContentSize().width, 0);
+  EXPECT_EQ(blank->getContentSize().height, 0);
+  layer->addChild(blank);
+  int ran = 0;
+  blank->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&ran] { ++ran; })));
+  frames(10);
+  blank->setTexture("nothing_here.png");  // keeps the blank
   SetLogSink({});
-  EXPECT_NE(logged.find("nothing_here.png"), std::string::npos);
+  EXPECT_EQ(ran, 1);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("nothing_here.png"), std::string::npos);
+  Sprite* shown = Sprite::createOrBlank("pic.png");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getTexture(), t);
+  EXPECT_EQ(shown->getContentSize().width, 8);
+  // A miss is not remembered, only its log: a file written later loads.
+  ASSERT_TRUE(canvas.savePNG((dir / "later.png").string()));
+  EXPECT_NE(cache->addImage("later.png"), nullptr);
   cache->removeTextureForKey("pic.png");
   EXPECT_EQ(cache->getTextureForKey("pic.png"), nullptr);
   fs::remove_all(dir);

@@ -32,15 +32,20 @@ class HeadlessRun {
   ~HeadlessRun() { fs::remove_all(dir_); }
 
   // Runs the binary; returns its exit status and keeps its log.
-  int Run(int mode, double seconds, const std::string& script) {
+  // Each run appends to the one log; the lines are the whole log so far.
+  int Run(int mode, double seconds, const std::string& script, int seed = 1,
+          const std::vector<std::string>& extra = {}) {
     const fs::path scriptFile = dir_ / "input.script";
     std::ofstream(scriptFile) << script;
     const fs::path logFile = dir_ / "run.log";
     std::ostringstream cmd;
-    cmd << game_process::GameBinary() << " --headless --seed 1 --mode " << mode << " --seconds " << seconds
+    cmd << game_process::GameBinary() << " --headless --seed " << seed << " --mode " << mode << " --seconds " << seconds
         << " --data-dir " << (dir_ / "data").string() << " --script " << scriptFile.string() << " --log "
-        << logFile.string() << " >/dev/null 2>&1";
+        << logFile.string();
+    for (const std::string& a : extra) cmd << " '" << a << "'";
+    cmd << " >/dev/null 2>&1";
     const int raw = std::system(cmd.str().c_str());
+    lines_.clear();
     std::ifstream in(logFile);
     std::string line;
     while (std::getline(in, line)) lines_.push_back(line);
@@ -67,6 +72,14 @@ class HeadlessRun {
     store->setIntegerForKey("CHUDAN_FLG_MJ_" + m, 1);
     store->setIntegerForKey("SYS_DATA_SADAMA_SYOUHI_NUM_" + m, consumed);
     store->setIntegerForKey("SYS_DATA_SADAMA_NUM_" + m, -consumed);
+    ASSERT_TRUE(store->flush());
+  }
+  // Writes integer keys into the store before the run.
+  void StoreValues(const std::vector<std::pair<std::string, int>>& values) const {
+    fs::create_directories(dir_ / "data");
+    auto store = Store();
+    ASSERT_TRUE(store);
+    for (const auto& [key, value] : values) store->setIntegerForKey(key, value);
     ASSERT_TRUE(store->flush());
   }
   std::unique_ptr<pv::SqliteStore> Store() const {
@@ -145,7 +158,7 @@ TEST(HeadlessPlay, BackgroundNoticeSavesWhatTheLaunchesChargedAndThePayoutsPaid)
   ASSERT_EQ(run.Count("VPLAY_BG_JOB()"), 1);
   // Each payout credits the difference at its start, its balls and an extra; the launches after the
   // last credit are charged on that.
-  long charged = 0, chargedSinceCredit = 0;
+  long charged = 0, chargedSinceCredit = 0, chargedInPayout = 0;
   int launches = 0, payouts = 0, startCounter = 0, startBalls = 0, credited = 0;
   bool payoutRunning = false;
   for (const std::string& l : run.lines()) {
@@ -153,15 +166,17 @@ TEST(HeadlessPlay, BackgroundNoticeSavesWhatTheLaunchesChargedAndThePayoutsPaid)
     if (std::sscanf(l.c_str(), "VeskoPlay::POCHI_BTN_PushDown_MJ() %d balls charged", &n) == 1) {
       charged += n;
       chargedSinceCredit += n;
+      if (payoutRunning) chargedInPayout += n;
       ++launches;
     } else if (std::sscanf(l.c_str(), "VeskoPlay::ChipMunk_TamaControll() mode=1 balls=%d interval=%*f counter=%d", &a,
                            &b) == 2) {
       startBalls = a;
       startCounter = b;
+      chargedInPayout = 0;
       payoutRunning = true;
     } else if (std::sscanf(l.c_str(), "VeskoPlay::SYS_BONUS_PAYOUT_END() mode=1 extra=%d difference=%d", &a, &b) == 2) {
       ASSERT_TRUE(payoutRunning) << l;
-      EXPECT_EQ(b, startCounter + 5 * startBalls + a) << l;
+      EXPECT_EQ(b, startCounter + 5 * startBalls + a - chargedInPayout) << l;
       EXPECT_GE(a, 0);
       EXPECT_LT(a, 100);
       credited = b;
@@ -198,5 +213,96 @@ TEST(HeadlessPlay, BackgroundNoticeSavesWhatTheLaunchesChargedAndThePayoutsPaid)
   EXPECT_GE(ttl, started - 1);
   EXPECT_LE(ttl, started);
 }
+
+// The handle held by the player (full auto switched off in the settings).
+std::vector<std::pair<std::string, int>> HeldModeGame(int mode, int difference, int consumed, int holdLamps) {
+  const std::string m = std::to_string(mode);
+  return {{"CHUDAN_FLG_MJ_" + m, 1},
+          {"SYS_DATA_HORYU_NUM_" + m, holdLamps},
+          {"SYS_DATA_SADAMA_NUM_" + m, difference},
+          {"SYS_DATA_SADAMA_SYOUHI_NUM_" + m, consumed},
+          {"SWITCH_ON_FULL_AUTO_FLG", 0}};
+}
+
+TEST(HeadlessPlay, BallsChargedDuringAPayoutStayInTheDifference) {
+  // A resumed game hits at once; the handle is taken only once its payout runs, so the lamp feeder
+  // charges four launches while the balls fall.
+  HeadlessRun run("payout_charges");
+  auto values = HeldModeGame(1, -1000, 1000, 1);
+  values.push_back({"SYS_MACHINE_SPEC_ATARI_KAKURITSU_1", 1});
+  values.push_back({"SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU_1", 100000});
+  run.StoreValues(values);
+  ASSERT_EQ(run.Run(1, 32, "t=13.2 touch 320 252\nt=29 release\n", 5), 0);
+  long chargedInPayout = 0;
+  bool payoutRunning = false;
+  for (const std::string& l : run.lines()) {
+    int n = 0;
+    if (l.find("ChipMunk_TamaControll()") != std::string::npos) payoutRunning = true;
+    if (l.find("SYS_BONUS_PAYOUT_END()") != std::string::npos) break;
+    if (payoutRunning && std::sscanf(l.c_str(), "VeskoPlay::POCHI_BTN_PushDown_MJ() %d balls charged", &n) == 1)
+      chargedInPayout += n;
+  }
+  EXPECT_EQ(chargedInPayout, 77);
+  EXPECT_EQ(run.Count("VeskoPlay::SYS_BONUS_PAYOUT_END() mode=1 extra=31 difference=1254"), 1)
+      << run.First("SYS_BONUS_PAYOUT_END()");
+  auto store = run.Store();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_SADAMA_NUM_1", -7) + store->getIntegerForKey("SYS_DATA_SADAMA_SYOUHI_NUM_1", -7),
+            2300 + 31);
+}
+
+class HeldModeLedger : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeldModeLedger, AfterEveryPayoutTheDifferenceIsPaidMinusConsumed) {
+  const int mode = GetParam();
+  const std::string m = std::to_string(mode);
+  HeadlessRun run("held_ledger" + m);
+  // Every spin hits, and nothing is paid yet: the difference is minus what was consumed.
+  auto values = HeldModeGame(mode, -500, 500, 1);
+  values.push_back({"SYS_MACHINE_SPEC_ATARI_KAKURITSU_" + m, 1});
+  values.push_back({"SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU_" + m, 1});
+  run.StoreValues(values);
+  // Each visit spins its stored spins with the handle let go, so the payout starts with a lamp
+  // short; the player takes the handle only a minute in, while the payout waits, and taps the
+  // reels for the freeze. The visit ends with its payout.
+  std::string script;
+  for (int k = 60; k < 180; ++k) {
+    const std::string t = std::to_string(k);
+    script += "t=" + t + " touch 320 252\nt=" + t + ".9 release\nt=" + t + ".95 tap 320 700\n";
+  }
+  for (int visit = 1; visit <= 3; ++visit)
+    ASSERT_EQ(run.Run(mode, 180, script, visit, {"--end-at-log", "SYS_BONUS_PAYOUT_END"}), 0);
+  long paid = 0, consumed = 500, chargedInPayouts = 0;
+  int balls = 0, payouts = 0;
+  bool payoutRunning = false;
+  for (const std::string& l : run.lines()) {
+    int a = 0, b = 0;
+    char close[2] = {};
+    if (std::sscanf(l.c_str(), "VeskoPlay::POCHI_BTN_PushDown_MJ() %*d balls charged: difference %*d, consumed %d", &a) ==
+        1) {
+      if (payoutRunning) chargedInPayouts += a - consumed;
+      consumed = a;
+    } else if (std::sscanf(l.c_str(), "VeskoPlay::ChipMunk_TamaControll() mode=%*d balls=%d", &a) == 1) {
+      balls = a;
+      payoutRunning = true;
+    } else if (std::sscanf(l.c_str(), "VeskoPlay::DEL_FREEZE_PI_HANDLE_IN(%1[)]", close) == 1) {
+      paid += 5 * balls;  // the freeze pays its bonus once more
+    } else if (std::sscanf(l.c_str(), "VeskoPlay::SYS_BONUS_PAYOUT_END() mode=%*d extra=%d difference=%d", &a, &b) == 2) {
+      paid += 5 * balls + a;
+      EXPECT_EQ(b, paid - consumed) << l;
+      payoutRunning = false;
+      ++payouts;
+    }
+  }
+  EXPECT_EQ(payouts, 3);
+  EXPECT_GT(chargedInPayouts, 0) << "the feeder charges while the balls fall";
+  auto store = run.Store();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_SADAMA_SYOUHI_NUM_" + m, -7), consumed);
+  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_SADAMA_NUM_" + m, -7), paid - consumed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HeldModeLedger, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Mode" + std::to_string(i.param); });
 
 }  // namespace

@@ -122,6 +122,46 @@ TEST_F(FreezeTest, TwoTapsEndTheFreezeWithTheBonusPaidOnceMore) {
   EXPECT_EQ(play_->SPOT_BG_SP, nullptr) << "the freeze spot has slid away";
 }
 
+struct GoneNode {
+  const char* what;
+  double at;  // seconds from the start when it goes, or 0 to go at a touch wait
+  int tag;
+  int wait;  // 1: at the wait for the cut, 2: at the wait for the tile into the handle
+};
+
+void PrintTo(const GoneNode& c, std::ostream* os) { *os << c.what; }
+
+class FreezeGoneNodeTest : public FreezeTest, public ::testing::WithParamInterface<GoneNode> {};
+
+TEST_P(FreezeGoneNodeTest, TheFreezeStillEnds) {
+  const GoneNode c = GetParam();
+  play_->FREEZE_ENSHUTSU_START(0);
+  if (c.at > 0) {
+    RunFor(c.at);
+    ASSERT_TRUE(Has(c.tag));
+    play_->removeChildByTag(c.tag);
+  }
+  // A tap every second, as a player waiting for the freeze would.
+  for (int s = 0; s < 80 && play_->FREEZE_NOW_FLG == 1; ++s) {
+    const int wait = play_->YAMI_TOUCH_STAND_BY_FLG == 1 ? 1 : play_->HANDLE_IN_TOUCH_STAND_BY_FLG == 1 ? 2 : 0;
+    if (wait != 0 && wait == c.wait && Has(c.tag)) play_->removeChildByTag(c.tag);
+    Tap();
+    RunFor(1.0);
+  }
+  EXPECT_EQ(play_->FREEZE_NOW_FLG, 0) << "the freeze never ended";
+  EXPECT_EQ(play_->SYS_DATA_SADAMA_NUM[0], 1000 + 2300);
+  EXPECT_EQ(play_->FREEZE_AUTO_HANDLE_DISABLE_FLG, 0);
+  EXPECT_GE(LineWith("BONUS_ENSHUTSU_START"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, FreezeGoneNodeTest,
+                         ::testing::Values(GoneNode{"short noise base layer", 5.2, VeskoPlay::kNoiseMiniTag, 0},
+                                           GoneNode{"short noise layer 1", 6.8, VeskoPlay::kNoiseMiniTag + 3, 0},
+                                           GoneNode{"long noise layer 2", 10.2, VeskoPlay::kNoiseFullTag + 2, 0},
+                                           GoneNode{"rising tile at the cut", 0, VeskoPlay::kFreezeTileTag, 1},
+                                           GoneNode{"rising tile at the flight home", 0, VeskoPlay::kFreezeTileTag, 2}),
+                         [](const ::testing::TestParamInfo<GoneNode>& i) { return std::to_string(i.index); });
+
 TEST_F(FreezeTest, ExtraBonusOutOfRangeIsRefusedAndFullAutoReturns) {
   play_->SYS_DATA_SADAMA_NUM[0] = 998000;
   play_->FULL_AUTO_HANDLE_ON[0] = 1;

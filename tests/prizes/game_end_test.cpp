@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/store_links.h"
 #include "platform/control_button.h"
 #include "platform/director.h"
 #include "platform/files.h"
@@ -126,6 +127,7 @@ TEST_F(GameEndTest, ShareAndReviewWindowExcludeEachOtherAndHoldHomeBack) {
   ASSERT_NE(yes, nullptr);
   yes->sendActionsForControlEvents(E::TOUCH_UP_INSIDE);
   EXPECT_EQ(log_.Count("NetLauncher::launchUrl()"), 1);
+  EXPECT_EQ(log_.Count("NetLauncher::launchUrl() [" + std::string(StoreLinks::kAppPage) + "]"), 1);
   EXPECT_EQ(play->getChildByTag(VeskoPlay::kHeartPanelTag), nullptr);
   EXPECT_EQ(play->getChildByTag(VeskoPlay::kHeartDimmerTag), nullptr);
   EXPECT_EQ(play->WINDOW_OPEN_FLG, 0);
@@ -198,8 +200,8 @@ TEST_F(GameEndTest, FailedCaptureOpensNoDialogAndReleasesTheButtons) {
 }
 
 TEST_F(GameEndTest, ShareTextByLanguage) {
-  const std::string android = VeskoPlay::kShareLinkAndroid;
-  const std::string iphone = VeskoPlay::kShareLinkIphone;
+  const std::string android = StoreLinks::kAppPage;
+  const std::string iphone = StoreLinks::kIphonePage;
   struct Case {
     int lang;
     std::string text;

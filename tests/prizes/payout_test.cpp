@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/director.h"
+#include "platform/label.h"
 #include "platform/physics_body.h"
 #include "platform/sprite.h"
 #include "platform/sprite_batch_node.h"
 #include "prizes_fixture.h"
+#include "records/digit_panel_text.h"
 
 namespace {
 
@@ -108,6 +110,34 @@ TEST_F(PayoutTest, EndCreditsTheCounterAndAnExtraOnce) {
     EXPECT_EQ(play->BONUS_NOW_FLG, 0);
     EXPECT_EQ(store_->getIntegerForKey("SYSTEM_ERROR_NO", 0), c.errorNo);
   }
+}
+
+TEST_F(PayoutTest, LaunchesChargedDuringThePayoutStayCharged) {
+  VeskoPlay* play = Start(1);
+  play->SYS_DATA_SADAMA_NUM[1] = -1000;
+  play->SYS_DATA_SADAMA_SYOUHI_NUM[1] = 1000;
+  StartPayout(play);
+  RunFine(0.3);
+  play->DIN_LAMP_PIKA_NUM_MJ = 0;
+  play->POCHI_BTN_PushDown_MJ();
+  play->POCHI_BTN_PushDown_MJ();
+  const int charged = play->SYS_DATA_SADAMA_SYOUHI_NUM[1] - 1000;
+  ASSERT_GT(charged, 0);
+  // The counter shown during the payout has the charge taken off too.
+  const int shown = play->SYS_DATA_SADAMA_NUM_BONUS[1];
+  EXPECT_EQ(shown, -1000 + 5 * play->BONUS_TAMA_NO - charged);
+  EXPECT_EQ(play->DigitLabel(DigitPanelText::kTagSadamaNumber)->getString(), DigitPanelText::SADAMA_TEXT(shown).number);
+  PayOutAtOnce(play);
+  const int paidWithoutExtra = play->BONUS_TTL_DEDAMA - 1000 - charged;
+  EXPECT_GE(play->SYS_DATA_SADAMA_NUM[1], paidWithoutExtra);
+  EXPECT_LE(play->SYS_DATA_SADAMA_NUM[1], paidWithoutExtra + 99);
+  EXPECT_EQ(play->DigitLabel(DigitPanelText::kTagSadamaNumber)->getString(),
+            DigitPanelText::SADAMA_TEXT(play->SYS_DATA_SADAMA_NUM[1]).number);
+  // After the payout a launch is charged to the difference alone.
+  const int before = play->SYS_DATA_SADAMA_NUM[1], counter = play->SYS_DATA_SADAMA_NUM_BONUS[1];
+  play->POCHI_BTN_PushDown_MJ();
+  EXPECT_LT(play->SYS_DATA_SADAMA_NUM[1], before);
+  EXPECT_EQ(play->SYS_DATA_SADAMA_NUM_BONUS[1], counter);
 }
 
 TEST_F(PayoutTest, PayoutOnTheClockEndsOnceAndArmsNothingAfter) {

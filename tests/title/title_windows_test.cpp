@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "common/store_links.h"
 #include "platform/control_button.h"
 #include "platform/label.h"
 #include "platform/sprite.h"
@@ -291,7 +292,7 @@ TEST_F(TitleWindowsTest, ReviewYesOpensTheStorePageAndLeavesAtOnce) {
     Tap(yes);
     EXPECT_EQ(EffectsPlayed(c.yesSound), 1);
     ASSERT_EQ(urls_.size(), 1u);
-    EXPECT_EQ(urls_[0].rfind("https://", 0), 0u);
+    EXPECT_EQ(urls_[0], StoreLinks::kAppPage);
     EXPECT_EQ(top->getChildByTag(Vesko_Top::kPanelTag), nullptr) << "no slide";
     EXPECT_EQ(top->WIN_OPEN_FLG, 0);
     EXPECT_EQ(top->DISP_ENABLE_FLG, 1);
