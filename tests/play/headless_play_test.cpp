@@ -43,7 +43,7 @@ class HeadlessRun {
     const int raw = std::system(cmd.str().c_str());
     std::ifstream in(logFile);
     std::string line;
-    while (std::getline(in, line)) lines_.push_back(line);
+    while (std::getline(in, line)) lines_.push_back(game_process::WithoutLogTime(line));
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
 
