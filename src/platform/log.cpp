@@ -28,7 +28,12 @@ struct State {
   std::function<void(const std::string&)> sink;
   bool holding = true;
   size_t heldBytes = 0;
-  std::vector<std::pair<LogLevel, std::string>> held;
+  struct Held {
+    LogLevel level;
+    std::string line;
+    bool quiet;  // standard error was silenced when it was logged
+  };
+  std::vector<Held> held;
   std::string toTerminal, toFile;
   double gameTime = 0;
   std::string stamp = LogTimeStamp(0);
@@ -73,8 +78,8 @@ State& TheState() {
 }
 
 // Routes one complete line (ending in a newline) to the terminal and the file.
-void EmitLocked(State& s, LogLevel level, const std::string& line) {
-  if (!s.quiet && level >= s.terminalLevel) {
+void EmitLocked(State& s, LogLevel level, const std::string& line, bool quiet) {
+  if (!quiet && level >= s.terminalLevel) {
     s.toTerminal += line;
     // Warnings and errors are meant to be seen now, and are rare.
     if (level != LogLevel::kInfo || s.toTerminal.size() >= kBufferBytes) WriteAll(STDERR_FILENO, s.toTerminal);
@@ -88,11 +93,11 @@ void EmitLocked(State& s, LogLevel level, const std::string& line) {
 
 void ReleaseLocked(State& s, bool keep) {
   s.holding = false;
-  std::vector<std::pair<LogLevel, std::string>> held;
+  std::vector<State::Held> held;
   held.swap(s.held);
   s.heldBytes = 0;
   if (keep)
-    for (const auto& [level, line] : held) EmitLocked(s, level, line);
+    for (const State::Held& h : held) EmitLocked(s, h.level, h.line, h.quiet);
 }
 
 void LogV(LogLevel level, const char* fmt, va_list ap) {
@@ -118,10 +123,10 @@ void LogLine(LogLevel level, const std::string& text) {
   std::lock_guard<std::mutex> lock(s.mutex);
   if (s.holding) {
     s.heldBytes += line.size();
-    s.held.emplace_back(level, line);
+    s.held.push_back({level, line, s.quiet});
     if (s.heldBytes > kHeldBytes) ReleaseLocked(s, true);
   } else {
-    EmitLocked(s, level, line);
+    EmitLocked(s, level, line, s.quiet);
   }
   if (s.sink) {
     line.pop_back();

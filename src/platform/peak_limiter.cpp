@@ -21,7 +21,7 @@ void PeakLimiter::process(float* samples, size_t frames) {
     }
     if (peak * gain_ > ceiling_) gain_ = ceiling_ / peak;
     if (gain_ < 1.0f)
-      for (int c = 0; c < channels_; ++c) frame[c] *= gain_;
+      for (int c = 0; c < channels_; ++c) frame[c] = std::fmax(-ceiling_, std::fmin(ceiling_, frame[c] * gain_));
   }
 }
 
