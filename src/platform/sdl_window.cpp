@@ -12,8 +12,9 @@
 namespace pv {
 
 namespace {
-// Room kept above the window for the title bar the window manager adds.
-constexpr int kTitleBar = 48;
+// Room kept for what the window manager adds: a title bar above, a border below.
+constexpr int kTitleBar = 40;
+constexpr int kDecorations = 48;
 
 bool UsableBounds(SDL_Rect& usable) {
   return SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
@@ -24,7 +25,7 @@ Size SdlWindow::defaultDesignSize() {
   Size s(640, 1136);
   SDL_Rect usable;
   if (UsableBounds(usable)) {
-    float room = static_cast<float>(usable.h - kTitleBar);
+    float room = static_cast<float>(usable.h - kDecorations);
     if (room < s.height && room > 0) {
       float k = room / s.height;
       s = Size(std::floor(640 * k), std::floor(1136 * k));
@@ -36,7 +37,7 @@ Size SdlWindow::defaultDesignSize() {
 }
 
 Size SdlWindow::fitWindow(const Size& design, int usableWidth, int usableHeight) {
-  int roomW = usableWidth, roomH = usableHeight - kTitleBar;
+  int roomW = usableWidth, roomH = usableHeight - kDecorations;
   if (roomW <= 0 || roomH <= 0) return design;
   float k = std::min({1.0f, roomW / design.width, roomH / design.height});
   if (k >= 1.0f) return design;
@@ -57,7 +58,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size&
   if (UsableBounds(usable)) {
     size = fitWindow(designSize, usable.w, usable.h);
     x = usable.x + (usable.w - static_cast<int>(size.width)) / 2;
-    y = usable.y + kTitleBar + (usable.h - kTitleBar - static_cast<int>(size.height)) / 2;
+    y = usable.y + kTitleBar + (usable.h - kDecorations - static_cast<int>(size.height)) / 2;
     if (y + static_cast<int>(size.height) > usable.y + usable.h) y = SDL_WINDOWPOS_CENTERED;
   }
   w->window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(size.width), static_cast<int>(size.height),
