@@ -12,16 +12,17 @@ namespace pv {
 namespace {
 std::unique_ptr<AudioBackend> g_backend;
 
-// Where each effect name was found (empty: nowhere). Effects play thousands of times an hour; their
+// Where each sound name was found (empty: nowhere). Sounds play thousands of times an hour; their
 // files do not come and go while the game runs, so each name is looked up on disk once for the roots
 // it was looked up in.
-struct EffectPaths {
+struct SoundPaths {
   std::string assetRoot, writable;
   std::unordered_map<std::string, std::string> paths;
 };
+}  // namespace
 
-const std::string& EffectPath(const std::string& file) {
-  static EffectPaths cache;
+const std::string& AudioEngine::soundPath(const std::string& file) {
+  static SoundPaths cache;
   const FileUtils& files = FileUtils::getInstance();
   if (cache.assetRoot != files.getAssetRoot() || cache.writable != files.getWritablePath()) {
     cache.paths.clear();
@@ -32,7 +33,6 @@ const std::string& EffectPath(const std::string& file) {
   if (it == cache.paths.end()) it = cache.paths.emplace(file, files.fullPathForFilename(file)).first;
   return it->second;
 }
-}  // namespace
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) { g_backend = std::move(backend); }
 
@@ -42,7 +42,7 @@ AudioBackend& AudioEngine::backend() {
 }
 
 int AudioEngine::play2d(const std::string& file, bool loop, float volume) {
-  const std::string& path = EffectPath(file);
+  const std::string& path = soundPath(file);
   if (path.empty()) {
     Log("AudioEngine: no sound file %s", file.c_str());
     return -1;
