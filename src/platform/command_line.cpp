@@ -30,7 +30,7 @@ CommandLine::CommandLine() {
           [](const std::string& v) { return !v.empty(); });
   addFlag("rss-every", true, "S: log the resident memory every S seconds of game time",
           [](const std::string& v) { double s; return parseSeconds(v, s) && s > 0; });
-  addFlag("log", true, "FILE: append the whole engine log to FILE, each line after its game time",
+  addFlag("log", true, "FILE: append the whole engine log to FILE, each line starting with its game time",
           [](const std::string& v) { return !v.empty(); });
   addFlag("verbose", false, "in a window, show the whole engine log on standard error, not only warnings");
   addFlag("fullscreen", false, "start in desktop fullscreen (F11 or Alt+Enter toggles)");
