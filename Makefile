@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build game run test bench clean
 
 all: build
 
@@ -16,7 +16,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game and its assets only; the tests and benchmarks are built by `make test` and `make bench`.
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target plimvora assets
+
+run: game
 	@tools/run-game.sh $(BUILD)/plimvora $(ARGS)
 
 # The game-level tests run a second time against a sanitized binary (built in its own tree, reusing

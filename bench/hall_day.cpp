@@ -59,7 +59,10 @@ Run RunGame(const fs::path& dataDir, const fs::path& script, const fs::path& log
   r.peakKb = usage.ru_maxrss;
   r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::ifstream in(log);
-  for (std::string line; std::getline(in, line);) {
+  for (std::string stamped; std::getline(in, stamped);) {
+    // Each line starts with its game time, "[  19.556] ".
+    size_t close = stamped[0] == '[' ? stamped.find("] ") : std::string::npos;
+    const std::string line = close == std::string::npos ? stamped : stamped.substr(close + 2);
     double t = 0;
     long kb = 0;
     unsigned long long frames = 0;

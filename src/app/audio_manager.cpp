@@ -1,7 +1,6 @@
 #include "app/audio_manager.h"
 
 #include "platform/audio_engine.h"
-#include "platform/files.h"
 #include "platform/log.h"
 
 namespace {
@@ -21,21 +20,22 @@ int AudioManager::playSe(const std::string& name, bool loop, float volume) {
 }
 
 std::string AudioManager::getFileName(AudioType type, const std::string& name) {
-  auto& files = pv::FileUtils::getInstance();
+  // Sounds are looked up once per name: the same few play thousands of times an hour.
+  auto exists = [](const std::string& file) { return !pv::AudioEngine::soundPath(file).empty(); };
   if (name.find('.') != std::string::npos) {
-    if (files.isFileExist(name)) return name;
+    if (exists(name)) return name;
     // A missing file named with its extension is refused; the log still names it.
     pv::Log("AudioManager: no sound file %s", name.c_str());
     return std::string();
   }
   std::string extension = ".wav";
   for (const char* candidate : kPlatformCandidates) {
-    if (candidate && files.isFileExist(name + candidate)) {
+    if (candidate && exists(name + candidate)) {
       extension = candidate;
       break;
     }
   }
-  if (files.isFileExist(name + extension)) return name + extension;
+  if (exists(name + extension)) return name + extension;
   pv::Log("file not found %s.", name.c_str());
   return name;
 }

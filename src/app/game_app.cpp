@@ -52,6 +52,7 @@ bool ParseSmallInt(const std::string& value, int lo, int hi, int& out) {
 }  // namespace
 
 GameApp::GameApp() {
+  setFrameInterval(kFrameInterval);
   addFlag("mode", true, "N: launch play mode N (0-5) from the title at once, bypassing the mode locks",
           IsModeFlag);
   addFlag("lang", true, "N: the device language (1 Japanese, 2 English, 3 traditional, 4 simplified Chinese)",
@@ -118,7 +119,7 @@ int GameApp::openDataServices(const std::string& dataDir) {
 bool GameApp::applicationDidFinishLaunching() {
   pv::Director* director = pv::Director::getInstance();
   if (!director->getOpenGLView()) director->setOpenGLView(pv::GLView::create(kViewName));
-  director->setAnimationInterval(1.0 / 45);
+  director->setAnimationInterval(kFrameInterval);
   pv::Scene* title = Vesko_Top::createScene();
   director->runWithScene(title);
   int mode = 0;

@@ -41,6 +41,8 @@ class GameApp : public pv::Application {
 
   // Name of the view the game makes when the platform has none.
   static constexpr const char* kViewName = "plimvora03";
+  // The game runs at 45 frames a second.
+  static constexpr double kFrameInterval = 1.0 / 45;
   // The flag values: 0..5 and 1..4.
   static bool IsModeFlag(const std::string& value);
   static bool IsLangFlag(const std::string& value);

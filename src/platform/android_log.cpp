@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "platform/log.h"
 
@@ -15,7 +16,10 @@ void AndroidLog(int priority, const char* tag, const char* fmt, ...) {
   va_start(ap, fmt);
   vsnprintf(buf, sizeof buf, fmt, ap);
   va_end(ap);
-  Log("%c/%s: %s", letter, tag ? tag : "", buf);
+  LogLevel level = priority >= kAndroidLogError  ? LogLevel::kError
+                   : priority == kAndroidLogWarn ? LogLevel::kWarning
+                                                 : LogLevel::kInfo;
+  LogLine(level, std::string(1, letter) + "/" + (tag ? tag : "") + ": " + buf);
 }
 
 }  // namespace pv

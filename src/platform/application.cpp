@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -51,7 +52,29 @@ struct RunPlan {
   double rssEvery = 0;
 };
 
-void Fail(const std::string& line) { std::fprintf(stderr, "plimvora: %s\n", line.c_str()); }
+// A refusal before anything runs: the one line on standard error, without the held log.
+void Fail(const std::string& line) {
+  StartLog(false);
+  std::fprintf(stderr, "plimvora: %s\n", CommandLine::printable(line).c_str());
+}
+
+// The log of a window run when no --log is given: $XDG_STATE_HOME/plimvora/plimvora.log (else
+// ~/.local/state/plimvora/), the previous run's kept beside it as plimvora.log.1.
+std::string StateLogFile() {
+  const char* xdg = std::getenv("XDG_STATE_HOME");
+  const char* home = std::getenv("HOME");
+  std::filesystem::path dir;
+  if (xdg && *xdg == '/')
+    dir = xdg;
+  else
+    dir = std::filesystem::path(home && *home ? home : "/tmp") / ".local" / "state";
+  dir /= "plimvora";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::filesystem::path file = dir / "plimvora.log";
+  std::filesystem::rename(file, dir / "plimvora.log.1", ec);
+  return file.string();
+}
 
 // Resident memory of this process in kB (0 when unknown).
 long ResidentKb() {
@@ -85,10 +108,12 @@ int Application::run(int argc, char** argv) {
     return 2;
   }
   if (flags_.has("help")) {
+    StartLog(false);
     std::fputs(flags_.helpText("plimvora").c_str(), stdout);
     return 0;
   }
   if (flags_.has("version")) {
+    StartLog(false);
     std::printf("plimvora %s\n", PLIMVORA_VERSION);
     return 0;
   }
@@ -124,17 +149,42 @@ int Application::run(int argc, char** argv) {
   }
   if (flags_.has("script")) {
     plan.hasScript = true;
-    if (!plan.script.load(flags_.value("script"))) {
+    if (!plan.script.load(flags_.value("script"), frameInterval_)) {
       Fail(plan.script.error());
       return 2;
     }
   }
   if (flags_.has("end-at-log")) plan.endAtLog = flags_.value("end-at-log");
   if (flags_.has("rss-every")) CommandLine::parseSeconds(flags_.value("rss-every"), plan.rssEvery);
+  std::string assetRoot = flags_.has("assets") ? flags_.value("assets") : FileUtils::executableDir() + "assets";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assetRoot, ec)) {
+    Fail("--assets " + assetRoot + ": no such folder");
+    return 2;
+  }
+  std::string dataDir = flags_.has("data-dir") ? flags_.value("data-dir") : FileUtils::defaultDataDir();
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec || !std::filesystem::is_directory(dataDir)) {
+    Fail("--data-dir " + dataDir + ": cannot use it as the data folder (" +
+         (ec ? ec.message() : std::string("not a folder")) + ")");
+    return 2;
+  }
   if (flags_.has("log") && !SetLogFile(flags_.value("log"))) {
     Fail("cannot open log file " + flags_.value("log"));
     return 2;
   }
+
+  // --- where the log goes: all of it to standard error headless or with --verbose; in a window
+  // only warnings and errors, the rest to a file ---
+  bool quietTerminal = !headless_ && !flags_.has("verbose");
+  SetLogTerminalLevel(quietTerminal ? LogLevel::kWarning : LogLevel::kInfo);
+  std::string stateLogError;
+  if (quietTerminal && !flags_.has("log")) {
+    std::string file = StateLogFile();
+    if (!SetLogFile(file)) stateLogError = file;
+  }
+  StartLog(true);
+  if (!stateLogError.empty()) LogWarning("plimvora: cannot write the log file %s", stateLogError.c_str());
 
   // --- randomness, files ---
   uint64_t seed = 0;
@@ -144,14 +194,7 @@ int Application::run(int argc, char** argv) {
     seed = EntropySeed();
   SeedRandom(seed);
   FileUtils& files = FileUtils::getInstance();
-  files.setAssetRoot(flags_.has("assets") ? flags_.value("assets") : FileUtils::executableDir() + "assets");
-  std::string dataDir = flags_.has("data-dir") ? flags_.value("data-dir") : FileUtils::defaultDataDir();
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
-  if (ec || !std::filesystem::is_directory(dataDir)) {
-    Fail("cannot create the data folder " + dataDir);
-    return 1;
-  }
+  files.setAssetRoot(assetRoot);
   files.setWritablePath(dataDir);
 
   initGLContextAttrs();
@@ -160,7 +203,7 @@ int Application::run(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   if (SDL_Init(headless_ ? 0 : (SDL_INIT_VIDEO | SDL_INIT_EVENTS)) != 0) {
-    Fail(std::string("cannot start the display (") + SDL_GetError() + "); run with --headless --seconds S");
+    LogError("plimvora: cannot start the display (%s); run with --headless --seconds S", SDL_GetError());
     return 1;
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -200,9 +243,9 @@ int Application::run(int argc, char** argv) {
   std::unique_ptr<SdlWindow> window;
   if (!headless_) {
     std::string error;
-    window = SdlWindow::open(director->getOpenGLView()->getViewName(), winSize, flags_.has("fullscreen"), error);
+    window = SdlWindow::open("plimvora", winSize, flags_.has("fullscreen"), error);
     if (!window) {
-      Fail(error + "; run with --headless --seconds S");
+      LogError("plimvora: %s; run with --headless --seconds S", error.c_str());
       director->reset();
       IMG_Quit();
       SDL_Quit();
@@ -248,6 +291,7 @@ int Application::run(int argc, char** argv) {
     double prev = clock;
     clock += dt;
     ++loops;
+    LogFrame(clock);
     if (releasePending) {
       director->queueTouchEnded(finger.x, finger.y);
       releasePending = false;
@@ -305,7 +349,10 @@ int Application::run(int argc, char** argv) {
       if (realNext > now) SDL_Delay(static_cast<Uint32>((realNext - now) * 1000.0));
     }
   }
-  if (g_signal) Log("Application: ending on signal %d", static_cast<int>(g_signal));
+  if (g_signal) {
+    Log("Application: ending on signal %d", static_cast<int>(g_signal));
+    FlushLog();
+  }
   Log("Application: ran %.3f s of game time in %llu frames", clock, static_cast<unsigned long long>(loops));
   if (!plan.endAtLog.empty()) SetLogSink({});
 
@@ -314,6 +361,7 @@ int Application::run(int argc, char** argv) {
   KeyValueStore::getInstance()->flush();
   director->reset();
   window.reset();
+  FlushLog();
   SetLogFile("");
   IMG_Quit();
   SDL_Quit();

@@ -45,9 +45,13 @@ class Application {
   // True when running without a window.
   bool isHeadless() const { return headless_; }
 
+  // The frame interval the game runs at: the shortest repeat a script may ask for.
+  void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+
  private:
   CommandLine flags_;
   bool headless_ = false;
+  double frameInterval_ = 1.0 / 60;
 };
 
 }  // namespace pv

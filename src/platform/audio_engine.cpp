@@ -1,6 +1,8 @@
 #include "platform/audio_engine.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -9,6 +11,27 @@
 namespace pv {
 namespace {
 std::unique_ptr<AudioBackend> g_backend;
+
+// Where each sound name was found (empty: nowhere). Sounds play thousands of times an hour; their
+// files do not come and go while the game runs, so each name is looked up on disk once for the roots
+// it was looked up in.
+struct SoundPaths {
+  std::string assetRoot, writable;
+  std::unordered_map<std::string, std::string> paths;
+};
+}  // namespace
+
+const std::string& AudioEngine::soundPath(const std::string& file) {
+  static SoundPaths cache;
+  const FileUtils& files = FileUtils::getInstance();
+  if (cache.assetRoot != files.getAssetRoot() || cache.writable != files.getWritablePath()) {
+    cache.paths.clear();
+    cache.assetRoot = files.getAssetRoot();
+    cache.writable = files.getWritablePath();
+  }
+  auto it = cache.paths.find(file);
+  if (it == cache.paths.end()) it = cache.paths.emplace(file, files.fullPathForFilename(file)).first;
+  return it->second;
 }
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) { g_backend = std::move(backend); }
@@ -19,7 +42,7 @@ AudioBackend& AudioEngine::backend() {
 }
 
 int AudioEngine::play2d(const std::string& file, bool loop, float volume) {
-  std::string path = FileUtils::getInstance().fullPathForFilename(file);
+  const std::string& path = soundPath(file);
   if (path.empty()) {
     Log("AudioEngine: no sound file %s", file.c_str());
     return -1;

@@ -22,6 +22,10 @@ class AudioEngine {
   static void stop(int id);
   // Stops every effect.
   static void stopAll();
+
+  // The existing file a sound (effect or music) name stands for, or empty; each name is looked up on
+  // disk once for the asset root and data folder in use.
+  static const std::string& soundPath(const std::string& file);
 };
 
 }  // namespace pv

@@ -1,6 +1,7 @@
 #include "platform/command_line.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -29,7 +30,9 @@ CommandLine::CommandLine() {
           [](const std::string& v) { return !v.empty(); });
   addFlag("rss-every", true, "S: log the resident memory every S seconds of game time",
           [](const std::string& v) { double s; return parseSeconds(v, s) && s > 0; });
-  addFlag("log", true, "FILE: also append the engine log to FILE", [](const std::string& v) { return !v.empty(); });
+  addFlag("log", true, "FILE: append the whole engine log to FILE, each line starting with its game time",
+          [](const std::string& v) { return !v.empty(); });
+  addFlag("verbose", false, "in a window, show the whole engine log on standard error, not only warnings");
   addFlag("fullscreen", false, "start in desktop fullscreen (F11 or Alt+Enter toggles)");
   addFlag("assets", true, "DIR: asset root (default: assets beside the binary)",
           [](const std::string& v) { return !v.empty(); });
@@ -48,7 +51,7 @@ bool CommandLine::parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-      error_ = "unexpected argument '" + arg + "' (see --help)";
+      error_ = "unexpected argument '" + printable(arg) + "' (see --help)";
       return false;
     }
     std::string name = arg.substr(2), value;
@@ -61,7 +64,7 @@ bool CommandLine::parse(int argc, char** argv) {
     }
     auto it = flags_.find(name);
     if (it == flags_.end()) {
-      error_ = "unknown flag --" + name + " (see --help)";
+      error_ = "unknown flag --" + printable(name) + " (see --help)";
       return false;
     }
     const Flag& f = it->second;
@@ -74,7 +77,7 @@ bool CommandLine::parse(int argc, char** argv) {
         value = argv[++i];
       }
       if (f.validator && !f.validator(value)) {
-        error_ = "bad value for --" + name + ": '" + value + "'";
+        error_ = "bad value for --" + name + ": '" + printable(value) + "'";
         return false;
       }
     } else if (inlineValue) {
@@ -143,6 +146,21 @@ bool CommandLine::parseUnsigned(const std::string& text, uint64_t& n) {
   }
   n = v;
   return true;
+}
+
+std::string CommandLine::printable(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    } else {
+      out.push_back(static_cast<char>(c));
+    }
+  }
+  return out;
 }
 
 }  // namespace pv

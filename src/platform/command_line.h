@@ -38,6 +38,8 @@ class CommandLine {
   static bool parseSeconds(const std::string& text, double& seconds);
   // Parses an unsigned integer; false when malformed.
   static bool parseUnsigned(const std::string& text, uint64_t& n);
+  // The text with its control bytes written as \xNN, so that an error stays one readable line.
+  static std::string printable(const std::string& text);
 
  private:
   struct Flag {

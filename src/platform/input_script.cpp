@@ -1,15 +1,32 @@
 #include "platform/input_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 
 #include "platform/command_line.h"
 
 namespace pv {
 namespace {
+
+// Heap order: the earliest time on top, and of equal times the earlier line.
+struct Later {
+  explicit Later(const std::vector<InputScript::Line>& lines) : lines(lines) {}
+  template <typename P>
+  bool operator()(const P& a, const P& b) const {
+    if (a.time != b.time) return a.time > b.time;
+    return lines[a.line].lineNumber > lines[b.line].lineNumber;
+  }
+  const std::vector<InputScript::Line>& lines;
+};
 
 bool ParseCoord(const std::string& s, float& out) {
   if (s.empty()) return false;
@@ -22,32 +39,63 @@ bool ParseCoord(const std::string& s, float& out) {
 
 }  // namespace
 
-bool InputScript::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    error_ = "cannot read script " + path;
+bool InputScript::load(const std::string& path, double shortestPeriod) {
+  error_.clear();
+  // Non-blocking, so a FIFO or a device cannot hang the start; only a regular file is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error_ = "cannot read script " + CommandLine::printable(path) + ": " + std::strerror(errno);
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), path);
+  struct stat st;
+  std::string text;
+  bool ok = fstat(fd, &st) == 0;
+  if (!ok || !S_ISREG(st.st_mode)) {
+    error_ = "script " + CommandLine::printable(path) + " is not a regular file";
+  } else if (static_cast<uint64_t>(st.st_size) > kMaxBytes) {
+    error_ = "script " + CommandLine::printable(path) + " is larger than " + std::to_string(kMaxBytes / 1024) + " kB";
+  } else {
+    char buf[65536];
+    for (;;) {
+      ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error_ = "cannot read script " + CommandLine::printable(path) + ": " + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      text.append(buf, static_cast<size_t>(n));
+      if (text.size() > kMaxBytes) {
+        error_ = "script " + CommandLine::printable(path) + " is larger than " +
+                 std::to_string(kMaxBytes / 1024) + " kB";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  if (!error_.empty()) return false;
+  return parse(text, path, shortestPeriod);
 }
 
-bool InputScript::parse(const std::string& text, const std::string& name) {
+bool InputScript::parse(const std::string& text, const std::string& name, double shortestPeriod) {
   lines_.clear();
   error_.clear();
+  queue_.clear();
+  primed_ = false;
   std::istringstream in(text);
   std::string raw;
   int number = 0;
   while (std::getline(in, raw)) {
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    std::istringstream words(raw);
+    std::string code = raw.substr(0, raw.find('#'));
+    std::istringstream words(code);
     std::vector<std::string> w;
     for (std::string s; words >> s;) w.push_back(s);
-    if (w.empty() || w[0][0] == '#') continue;
+    if (w.empty()) continue;
     auto fail = [&](const std::string& why) {
-      error_ = "script " + name + " line " + std::to_string(number) + ": " + why + ": " + raw;
+      error_ = "script " + CommandLine::printable(name) + " line " + std::to_string(number) + ": " +
+               CommandLine::printable(why) + ": " + CommandLine::printable(raw);
       return false;
     };
     Line line;
@@ -59,6 +107,11 @@ bool InputScript::parse(const std::string& text, const std::string& name) {
       line.time = value;
     } else if (when.compare(0, 6, "every=") == 0) {
       if (!CommandLine::parseSeconds(when.substr(6), value) || value <= 0) return fail("bad period");
+      if (value < shortestPeriod - 1e-12) {
+        char frame[32];
+        std::snprintf(frame, sizeof frame, "%.4g", shortestPeriod);
+        return fail(std::string("period below one frame (") + frame + " s)");
+      }
       line.every = value;
       line.time = value;
     } else {
@@ -91,28 +144,45 @@ bool InputScript::parse(const std::string& text, const std::string& name) {
   return true;
 }
 
-std::vector<InputScript::Due> InputScript::due(double from, double to) const {
-  struct Hit {
-    double time;
-    int line;
-    Due due;
-  };
-  std::vector<Hit> hits;
-  constexpr double eps = 1e-9;
-  for (const Line& l : lines_) {
+namespace {
+constexpr double kEps = 1e-9;
+}  // namespace
+
+void InputScript::restart(double from) {
+  queue_.clear();
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const Line& l = lines_[i];
     if (l.every <= 0) {
-      if (l.time > from + eps && l.time <= to + eps) hits.push_back({l.time, l.lineNumber, {l.command, l.pos}});
+      if (l.time > from + kEps) queue_.push_back({l.time, 0, i});
       continue;
     }
-    // Repeats at every, 2*every, ... that fall in (from, to].
-    double k = std::floor((from + eps) / l.every) + 1;
-    for (double t = k * l.every; t <= to + eps; t += l.every) hits.push_back({t, l.lineNumber, {l.command, l.pos}});
+    // The first of every, 2*every, ... after from.
+    double k = std::floor((from + kEps) / l.every) + 1;
+    queue_.push_back({k * l.every, k, i});
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-    return a.time != b.time ? a.time < b.time : a.line < b.line;
-  });
+  std::make_heap(queue_.begin(), queue_.end(), Later(lines_));
+  cursor_ = from;
+  primed_ = true;
+}
+
+std::vector<InputScript::Due> InputScript::due(double from, double to) {
+  if (!primed_ || std::fabs(from - cursor_) > kEps) restart(from);
   std::vector<Due> out;
-  for (auto& h : hits) out.push_back(h.due);
+  const Later later(lines_);
+  while (!queue_.empty() && queue_.front().time <= to + kEps) {
+    std::pop_heap(queue_.begin(), queue_.end(), later);
+    Pending p = queue_.back();
+    queue_.pop_back();
+    const Line& l = lines_[p.line];
+    out.push_back({l.command, l.pos});
+    if (l.every > 0) {
+      p.repeat += 1;
+      p.time = p.repeat * l.every;
+      queue_.push_back(p);
+      std::push_heap(queue_.begin(), queue_.end(), later);
+    }
+  }
+  cursor_ = to;
   return out;
 }
 

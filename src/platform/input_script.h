@@ -8,7 +8,7 @@
 //   t=9 background          the application leaves the screen
 //   t=10 foreground         and returns
 //   every=30 tap 320 700    repeats at 30, 60, 90 ... s (any command)
-// Blank lines and lines starting with '#' are ignored.
+// '#' starts a comment, on its own line or after a command.
 #include <string>
 #include <vector>
 
@@ -31,19 +31,35 @@ class InputScript {
     Vec2 pos;
   };
 
+  // A script file larger than this is refused (a real script is a few kilobytes).
+  static constexpr size_t kMaxBytes = 1 << 20;
+
   // Parses a script text; on failure returns false and sets error() to one line naming the line.
-  bool parse(const std::string& text, const std::string& name);
-  // Reads and parses a file.
-  bool load(const std::string& path);
+  // A repeat period below shortestPeriod (one frame) is refused.
+  bool parse(const std::string& text, const std::string& name, double shortestPeriod = 0);
+  // Reads and parses a regular file of at most kMaxBytes.
+  bool load(const std::string& path, double shortestPeriod = 0);
   const std::string& error() const { return error_; }
   const std::vector<Line>& lines() const { return lines_; }
 
-  // Commands whose time falls in (from, to], in time order (repeating lines included).
-  std::vector<Due> due(double from, double to) const;
+  // Commands whose time falls in (from, to], in time order (repeating lines included). Calls that
+  // follow on from each other (from = the last to) cost only what falls due.
+  std::vector<Due> due(double from, double to);
 
  private:
+  struct Pending {
+    double time;
+    double repeat;  // the multiple of the period this time is (repeating lines)
+    size_t line;    // index in lines_
+  };
+  void restart(double from);
+
   std::vector<Line> lines_;
   std::string error_;
+  // The next time of every line still to come, as a min-heap, valid for calls from cursor_ on.
+  std::vector<Pending> queue_;
+  double cursor_ = 0;
+  bool primed_ = false;
 };
 
 }  // namespace pv

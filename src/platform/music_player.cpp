@@ -14,7 +14,7 @@ MusicPlayer& MusicPlayer::getInstance() {
 }
 
 void MusicPlayer::playBackgroundMusic(const std::string& file, bool loop) {
-  std::string path = FileUtils::getInstance().fullPathForFilename(file);
+  const std::string& path = AudioEngine::soundPath(file);
   if (path.empty()) {
     Log("MusicPlayer: no music file %s", file.c_str());
     AudioEngine::backend().stopMusic();

@@ -1,10 +1,12 @@
 #include "platform/physics_world.h"
 
 #include <chipmunk/chipmunk.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/captured_output.h"
 #include "platform/director.h"
 #include "platform/log.h"
 #include "platform/physics_body.h"
@@ -28,6 +30,13 @@ constexpr double kThawMargin = 2;
 constexpr double kRestingCos = 0.5;
 
 cpBB Grow(cpBB bb, double by) { return cpBBNew(bb.l - by, bb.b - by, bb.r + by, bb.t + by); }
+
+// A debug build of the library greets every new space on standard output; that goes to the log.
+cpSpace* NewSpace() {
+  cpSpace* space = nullptr;
+  RunWithOutputLogged(STDOUT_FILENO, "Chipmunk", [&space] { space = cpSpaceNew(); });
+  return space;
+}
 }  // namespace
 
 void PhysicsWorld::setFactory(Factory factory) { TheFactory() = std::move(factory); }
@@ -39,13 +48,13 @@ PhysicsWorld* PhysicsWorld::createFor(Scene& scene) {
   return w;
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), space_(cpSpaceNew()) {
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), space_(NewSpace()) {
   cpSpaceSetGravity(space_, cpv(gravity_.x, gravity_.y));
   // Balls at rest in a pile sleep until something touches them.
   cpSpaceSetSleepTimeThreshold(space_, kSleepAfter);
   cpSpaceSetIterations(space_, kSolverIterations);
   if (!Director::getInstance()->areFramesDrawn()) {
-    cosmeticSpace_ = cpSpaceNew();
+    cosmeticSpace_ = NewSpace();
     cpSpaceSetGravity(cosmeticSpace_, cpv(gravity_.x, gravity_.y));
     // Cosmetic bodies freeze at rest instead of sleeping (see PhysicsBody::settle): a pile that is fed
     // a ball at a time never sleeps, as every new ball wakes all of it.

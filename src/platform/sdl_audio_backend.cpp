@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
+#include "platform/captured_output.h"
 #include "platform/log.h"
 
 namespace pv {
@@ -11,15 +14,39 @@ int MixVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 
 }  // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log("Audio: no audio device (%s); the game runs silently", SDL_GetError());
+  // Without a device the sound libraries print a block of their own errors on standard error; the
+  // player gets one line instead, the block goes to the log.
+  std::string failure;
+  RunWithOutputLogged(STDERR_FILENO, "Audio", [&] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+      return;
+    }
+    sdlInit_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    // Mixed in floats, so the sum may pass full scale until the limiter brings it back.
+    if (Mix_OpenAudioDevice(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0)
+      failure = Mix_GetError();
+  });
+  if (!failure.empty()) {
+    LogWarning("plimvora: no sound device (%s); the game runs silently", failure.c_str());
     return;
   }
-  sdlInit_ = true;
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log("Audio: no audio device (%s); the game runs silently", Mix_GetError());
-    return;
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) && format == AUDIO_F32SYS) {
+    limiter_ = std::make_unique<PeakLimiter>(frequency, channels);
+    channelsOut_ = channels;
+    Mix_SetPostMix(
+        [](void* self, Uint8* stream, int len) {
+          auto* me = static_cast<SdlAudioBackend*>(self);
+          me->limiter_->process(reinterpret_cast<float*>(stream),
+                                static_cast<size_t>(len) / sizeof(float) / static_cast<size_t>(me->channelsOut_));
+        },
+        this);
+  } else {
+    Log("Audio: the mix is %d-channel format 0x%x; no limiter", channels, format);
   }
   Mix_AllocateChannels(kChannels);
   channelIds_.assign(kChannels, 0);
@@ -28,6 +55,7 @@ SdlAudioBackend::SdlAudioBackend() {
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (open_) {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);

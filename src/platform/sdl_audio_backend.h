@@ -1,10 +1,13 @@
 #pragma once
-// The SDL mixer backend for windowed runs. When no audio device opens, it stays silent after one log line.
+// The SDL mixer backend for windowed runs. When no audio device opens, it stays silent after one
+// warning. The final mix goes through a limiter, so effects and music together never clip.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio_backend.h"
+#include "platform/peak_limiter.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -40,6 +43,9 @@ class SdlAudioBackend : public AudioBackend {
   // The effect id each channel last started; channels are reused, ids are not.
   std::vector<int> channelIds_;
   int nextId_ = 1;
+  // Runs on the audio thread, on the final mix.
+  std::unique_ptr<PeakLimiter> limiter_;
+  int channelsOut_ = 2;
 };
 
 }  // namespace pv

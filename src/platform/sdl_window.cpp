@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/director.h"
@@ -10,19 +11,37 @@
 
 namespace pv {
 
+namespace {
+// Room kept for what the window manager adds: a title bar above, a border below.
+constexpr int kTitleBar = 40;
+constexpr int kDecorations = 48;
+
+bool UsableBounds(SDL_Rect& usable) {
+  return SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+}
+}  // namespace
+
 Size SdlWindow::defaultDesignSize() {
   Size s(640, 1136);
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
-    // Leave room for the title bar.
-    float room = static_cast<float>(usable.h) - 48.0f;
+  if (UsableBounds(usable)) {
+    float room = static_cast<float>(usable.h - kDecorations);
     if (room < s.height && room > 0) {
       float k = room / s.height;
       s = Size(std::floor(640 * k), std::floor(1136 * k));
     }
   }
+  // Narrower than this the layout does not work; the window itself still shrinks to fit below.
   if (s.width < 320) s = Size(320, 568);
   return s;
+}
+
+Size SdlWindow::fitWindow(const Size& design, int usableWidth, int usableHeight) {
+  int roomW = usableWidth, roomH = usableHeight - kDecorations;
+  if (roomW <= 0 || roomH <= 0) return design;
+  float k = std::min({1.0f, roomW / design.width, roomH / design.height});
+  if (k >= 1.0f) return design;
+  return Size(std::max(1.0f, std::floor(design.width * k)), std::max(1.0f, std::floor(design.height * k)));
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size& designSize, bool fullscreen,
@@ -31,8 +50,19 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size&
   w->design_ = designSize;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                static_cast<int>(designSize.width), static_cast<int>(designSize.height), flags);
+  // The game lays out at the design size; the window opens scaled down to the display and the
+  // renderer's logical size maps drawing and the pointer between the two.
+  Size size = designSize;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  SDL_Rect usable;
+  if (UsableBounds(usable)) {
+    size = fitWindow(designSize, usable.w, usable.h);
+    x = usable.x + (usable.w - static_cast<int>(size.width)) / 2;
+    y = usable.y + kTitleBar + (usable.h - kDecorations - static_cast<int>(size.height)) / 2;
+    if (y + static_cast<int>(size.height) > usable.y + usable.h) y = SDL_WINDOWPOS_CENTERED;
+  }
+  w->window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(size.width), static_cast<int>(size.height),
+                                flags);
   if (!w->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -48,8 +78,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size&
   w->backend_->setPresentOnEnd(true);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
-    Log("SdlWindow: %dx%d window, renderer %s", static_cast<int>(designSize.width), static_cast<int>(designSize.height),
-        info.name);
+    Log("SdlWindow: %dx%d layout in a %dx%d window, renderer %s", static_cast<int>(designSize.width),
+        static_cast<int>(designSize.height), static_cast<int>(size.width), static_cast<int>(size.height), info.name);
   return w;
 }
 

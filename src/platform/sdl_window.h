@@ -31,6 +31,9 @@ class SdlWindow {
                                          std::string& error);
   // 640 x 1136 scaled down to fit the display's usable height (video must be initialised).
   static Size defaultDesignSize();
+  // The size the window opens at for a layout size on a display's usable area: the layout scaled
+  // down, keeping its shape, until it and a title bar fit (never scaled up).
+  static Size fitWindow(const Size& design, int usableWidth, int usableHeight);
   ~SdlWindow();
 
   RenderBackend* backend();

@@ -203,6 +203,7 @@ bool SqliteStore::flush() {
     Log("SqliteStore: flush of %zu writes failed: no store file", pending_.size());
     return false;
   }
+  FlushLog();  // what led to this save is in the log before the save can outlive a kill
   const char* failedAt = "begin";
   bool ok = sqlite3_step(begin_) == SQLITE_DONE;
   sqlite3_reset(begin_);

@@ -159,9 +159,10 @@ void PlayRecords::writeGame(pv::KeyValueStore& store) const {
   const std::string counters = resumeCounters();
   pv::Log("PlayRecords: saving %s", counters.c_str());
   SAVE_GRAPH_DATA_MJ(store, m);
-  if (store.flush())
+  if (store.flush()) {
     pv::Log("PlayRecords: saved %s", counters.c_str());
-  else
+    pv::FlushLog();
+  } else
     pv::Log("PlayRecords: save not stored, its writes stay pending: %s", counters.c_str());
 }
 

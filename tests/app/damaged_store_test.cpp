@@ -217,7 +217,7 @@ TEST_P(DamagedStore, EveryScenePlaysAMinuteWithoutACrashOrAMissingFile) {
     EXPECT_EQ(game_process::SanitizerReport(err), "");
     EXPECT_TRUE(out.exited) << "ended by signal " << out.signal << "\n" << err.substr(0, 2000);
     EXPECT_EQ(out.status, 0) << err.substr(0, 2000);
-    const std::vector<std::string> log = game_process::ReadLines((dir / "run.log").string());
+    const std::vector<std::string> log = game_process::ReadLogLines((dir / "run.log").string());
     ASSERT_FALSE(log.empty());
     bool opened = false, reachedTheScene = false;
     for (const std::string& l : log) {

@@ -101,7 +101,9 @@ TEST_F(GameAppTest, ShareResultGoesToThePlayOrTheCollectionLayer) {
     } else {
       EXPECT_EQ(log_.Count("RCV_TwitterResponceAndroid"), 0);
     }
-    if (c.shows == Shows::kPlay) EXPECT_EQ(ShownLayer<VeskoPlay>()->WINDOW_OPEN_FLG, 0);
+    if (c.shows == Shows::kPlay) {
+      EXPECT_EQ(ShownLayer<VeskoPlay>()->WINDOW_OPEN_FLG, 0);
+    }
   }
 }
 

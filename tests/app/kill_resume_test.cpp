@@ -264,7 +264,7 @@ TEST_F(KillAndResume, StoreAlwaysHoldsALastSaveAndTheResumeCarriesIt) {
     const Outcome out = last     ? game.wait()
                         : atSave ? game.killWhen(wall, [&] { return saves.count() >= atSave; })
                                  : game.killAfter(wall);
-    const std::vector<std::string> log = game_process::ReadLines(logFile.string());
+    const std::vector<std::string> log = game_process::ReadLogLines(logFile.string());
     const std::string err = game_process::ReadText(errFile.string());
     ASSERT_EQ(game_process::SanitizerReport(err), "");
     if (out.exited) {

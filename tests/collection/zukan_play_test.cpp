@@ -174,7 +174,9 @@ TEST_F(ZukanPlayTest, MusicPlayerStepsThroughLockedAndUnlockedSongs) {
     EXPECT_FLOAT_EQ(zukan_->CD_frame->getPositionX(), 320);
   }
   for (const pv::AudioCall& c : audio_->calls())
-    if (c.kind == pv::AudioCall::Kind::PlayMusic) EXPECT_TRUE(c.loop) << c.file;
+    if (c.kind == pv::AudioCall::Kind::PlayMusic) {
+      EXPECT_TRUE(c.loop) << c.file;
+    }
   // Closing keeps the song; the gallery comes back.
   Press(RazovZukan::BTN_MUSIC);
   RunFor(0.3);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/music_player.h"
+#include "platform/peak_limiter.h"
 #include "platform/recording_audio_backend.h"
 #include "platform/scratch_dir.h"
 #include "platform/sdl_audio_backend.h"
@@ -169,4 +173,101 @@ TEST_F(AudioTest, NoDeviceMeansSilenceAndOneLogLine) {
   pv::MusicPlayer::getInstance().playBackgroundMusic("se/butotn6.wav", true);
   pv::AudioEngine::stopAll();
   EXPECT_EQ(log.size(), 1u);
+}
+
+// Each effect name is looked up on disk once, and again only for another asset root.
+TEST_F(AudioTest, EffectFilesAreLookedUpOncePerAssetRoot) {
+  auto& rec = installRecorder(false);
+  ASSERT_GT(pv::AudioEngine::play2d("se/butotn6.wav", false, 1.0f), 0);
+  std::filesystem::remove(scratch.file("se/butotn6.wav"));
+  ASSERT_GT(pv::AudioEngine::play2d("se/butotn6.wav", false, 1.0f), 0);  // not looked for again
+  ScratchDir other;
+  std::filesystem::create_directories(other.file("se"));
+  WriteWav(other.file("se/butotn6.wav"), 100);
+  pv::FileUtils::getInstance().setAssetRoot(other.path());
+  ASSERT_GT(pv::AudioEngine::play2d("se/butotn6.wav", false, 1.0f), 0);
+  pv::FileUtils::getInstance().setAssetRoot(scratch.path());
+  EXPECT_EQ(pv::AudioEngine::play2d("se/butotn6.wav", false, 1.0f), -1);  // gone from this root now
+  ASSERT_EQ(rec.calls().size(), 3u);
+  EXPECT_EQ(rec.calls()[0].file, "se/butotn6.wav");
+  EXPECT_EQ(rec.calls()[2].file, "se/butotn6.wav");
+}
+
+namespace {
+// Interleaved stereo: a sine of the amplitude on both channels.
+std::vector<float> Sine(float amplitude, size_t frames, double hz = 440, int rate = 44100) {
+  std::vector<float> v(frames * 2);
+  for (size_t i = 0; i < frames; ++i) v[2 * i] = v[2 * i + 1] = amplitude * static_cast<float>(std::sin(2 * M_PI * hz * i / rate));
+  return v;
+}
+float Peak(const std::vector<float>& v, size_t from = 0) {
+  float p = 0;
+  for (size_t i = from; i < v.size(); ++i) p = std::max(p, std::fabs(v[i]));
+  return p;
+}
+}  // namespace
+
+TEST(PeakLimiter, LoudMixesStayBelowFullScaleAndQuietOnesPassUntouched) {
+  struct Case {
+    const char* what;
+    std::vector<float> in;
+    bool limited;
+  };
+  std::vector<float> burst = Sine(0.5f, 44100);
+  for (size_t i = 2 * 4410; i < 2 * 8820; ++i) burst[i] *= 4;  // 0.1 s at twice full scale, then quiet again
+  const std::vector<Case> cases = {
+      {"fanfare and effects together", Sine(2.4f, 22050), true},
+      {"a single full-scale sample", [] { auto v = Sine(0.3f, 1000); v[501] = -1.0f; return v; }(), true},
+      {"a loud burst in a quiet mix", burst, true},
+      {"a mix below the ceiling", Sine(0.97f, 22050), false},
+      {"silence", std::vector<float>(2000, 0.0f), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pv::PeakLimiter limiter(44100, 2);
+    std::vector<float> out = c.in;
+    // In the mixer's chunks of 1024 frames.
+    for (size_t at = 0; at < out.size(); at += 2048) limiter.process(out.data() + at, std::min<size_t>(1024, (out.size() - at) / 2));
+    EXPECT_LE(Peak(out), pv::PeakLimiter::kCeiling);
+    if (!c.limited) {
+      EXPECT_EQ(out, c.in);
+    }
+  }
+  // After the burst the gain comes back: half a second later the mix plays at its own volume.
+  pv::PeakLimiter limiter(44100, 2);
+  std::vector<float> out = burst;
+  limiter.process(out.data(), out.size() / 2);
+  EXPECT_NEAR(Peak(out, 2 * 30000), 0.5f, 0.002f);
+  EXPECT_GT(Peak(std::vector<float>(out.begin() + 2 * 4410, out.begin() + 2 * 8820)), 0.9f);
+}
+
+// The mixed output itself, as SDL's disk driver writes it: loud effects at once never reach full scale.
+TEST_F(AudioTest, TheFinalMixOfLoudEffectsTogetherNeverReachesFullScale) {
+  for (const char* name : {"se/a.wav", "se/b.wav", "se/c.wav"}) WriteWav(scratch.file(name), 22050);
+  const std::string raw = scratch.file("mix.raw");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  {
+    auto sdl = std::make_unique<pv::SdlAudioBackend>();
+    ASSERT_TRUE(sdl->isOpen()) << (log.empty() ? "" : log.back());
+    pv::AudioEngine::setBackend(std::move(sdl));
+    for (const char* name : {"se/a.wav", "se/b.wav", "se/c.wav"}) ASSERT_GE(pv::AudioEngine::play2d(name, true, 1.0f), 0);
+    // The device thread writes as fast as it mixes; wait for a second of sound.
+    for (int i = 0; i < 10000 && (!std::filesystem::exists(raw) || std::filesystem::file_size(raw) < 44100 * 8); ++i)
+      usleep(1000);
+    pv::AudioEngine::setBackend(nullptr);
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  unsetenv("SDL_DISKAUDIODELAY");
+  std::ifstream in(raw, std::ios::binary);
+  std::vector<float> mix;
+  for (float f; in.read(reinterpret_cast<char*>(&f), sizeof f);) mix.push_back(f);
+  ASSERT_GE(mix.size(), 44100u * 2);
+  size_t fullScale = 0;
+  for (float f : mix) fullScale += std::fabs(f) >= 1.0f;
+  EXPECT_EQ(fullScale, 0u);
+  EXPECT_LE(Peak(mix), pv::PeakLimiter::kCeiling);
+  EXPECT_GT(Peak(mix), 0.9f) << "three effects at 0.9 of full scale played together";
 }

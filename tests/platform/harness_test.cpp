@@ -1,6 +1,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +65,16 @@ TEST(Harness, BadFlagsAndScriptsAreOneErrorLineAndExitStatus2) {
   fs::path dir = TempDir("bad");
   std::ofstream(dir / "bad.txt") << "t=1 touch 10 20\n\nt=2 jump 3 4\n";
   std::ofstream(dir / "bad2.txt") << "t=abc back\n";
+  // Periods below one frame would fire millions of times a frame.
+  std::ofstream(dir / "fast.txt") << "every=0.00000001 tap 1 1\n";
+  std::ofstream(dir / "tiny.txt") << "every=0.00000000000000000001 tap 1 1\n";
+  std::ofstream(dir / "subframe.txt") << "every=0.02 back\n";
+  // A bad line that would clear the terminal if printed as it is.
+  std::ofstream(dir / "control.txt") << "t=1 jump\x1b[2J\x01 3\n";
+  std::ofstream(dir / "huge.txt") << std::string(pv::InputScript::kMaxBytes + 1, '#');
+  fs::create_directories(dir / "folder.script");
+  ASSERT_EQ(::mkfifo((dir / "fifo.script").c_str(), 0600), 0);
+  std::ofstream(dir / "plain-file") << "not a folder\n";
   struct Case {
     std::string args;
     std::string mention;
@@ -81,12 +94,28 @@ TEST(Harness, BadFlagsAndScriptsAreOneErrorLineAndExitStatus2) {
       {"--headless --script " + (dir / "bad.txt").string(), "line 3"},
       {"--headless --script " + (dir / "bad2.txt").string(), "line 1"},
       {"--headless --script " + (dir / "missing.txt").string(), "missing.txt"},
+      {"--headless --script " + (dir / "fast.txt").string(), "below one frame"},
+      {"--headless --script " + (dir / "tiny.txt").string(), "below one frame"},
+      {"--headless --script " + (dir / "subframe.txt").string(), "below one frame"},
+      {"--headless --script " + (dir / "control.txt").string(), "jump\\x1b[2J\\x01 3"},
+      {"--headless --script " + (dir / "huge.txt").string(), "larger than"},
+      {"--headless --script " + (dir / "folder.script").string(), "not a regular file"},
+      {"--headless --script " + (dir / "fifo.script").string(), "not a regular file"},
+      {"--headless --script /dev/zero", "not a regular file"},
+      {"--headless --script /dev/urandom", "not a regular file"},
+      {"--headless --assets /nonexistent", "--assets"},
+      {"--headless --data-dir " + (dir / "plain-file").string(), "--data-dir"},
+      {"--headless --log " + (dir / "no-such-folder" / "x.log").string(), "x.log"},
+      // A flag value with a newline in it, given through the shell.
+      {"--headless --seconds \"$(printf '1\\nx')\"", "1\\x0ax"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
     RunResult r = RunBinary(c.args, dir);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(ErrorLines(r.err), 1) << r.err;
+    // The error alone: no log line of the start-up before it.
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_FALSE(Started(r.err)) << r.err;
     EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
   }
@@ -124,6 +153,68 @@ TEST(InputScript, ParsesTimedAndRepeatingLines) {
   EXPECT_NE(s.error().find("line 1"), std::string::npos);
   EXPECT_FALSE(s.parse("every=0 back\n", "x"));
   EXPECT_FALSE(s.parse("t=1 release now\n", "x"));
+}
+
+// A '#' after a command starts a comment, as in the README's own example.
+TEST(InputScript, CommentsFollowCommands) {
+  pv::InputScript s;
+  ASSERT_TRUE(s.parse("t=5.0 touch 320 200     # finger down\nt=6 back# no space\nevery=30 tap 1 2 #\n", "x"))
+      << s.error();
+  ASSERT_EQ(s.lines().size(), 3u);
+  EXPECT_EQ(s.lines()[0].pos, pv::Vec2(320, 200));
+  EXPECT_EQ(s.lines()[1].command, pv::InputScript::Command::BACK);
+  EXPECT_FALSE(s.parse("t=1 # touch 3 4\n", "x"));
+}
+
+// What falls due frame by frame, against every line's times written out in full.
+TEST(InputScript, DueFrameByFrameMatchesEveryLinesTimes) {
+  const double frame = 1.0 / 45;
+  const std::vector<std::string> scripts = {
+      "t=1 tap 320 252\nevery=1 tap 320 700\n",
+      "every=0.5 back\nevery=0.25 tap 1 1\nt=0.5 release\nevery=0.5 move 2 2\n",  // same instants: line order
+      "every=0.0223 back\nevery=7 background\nt=3.3 foreground\nt=0 touch 1 1\n",
+      "every=0.05 tap 1 1\nevery=0.03 move 1 1\n",
+  };
+  for (const std::string& text : scripts) {
+    SCOPED_TRACE(text);
+    pv::InputScript s;
+    ASSERT_TRUE(s.parse(text, "x", frame)) << s.error();
+    struct Event {
+      double time;
+      int line;
+      pv::InputScript::Command command;
+    };
+    std::vector<Event> all;
+    for (const auto& l : s.lines()) {
+      if (l.every <= 0) {
+        all.push_back({l.time, l.lineNumber, l.command});
+      } else {
+        for (int k = 1; k * l.every < 40; ++k) all.push_back({k * l.every, l.lineNumber, l.command});
+      }
+    }
+    auto expected = [&](double from, double to) {
+      std::vector<Event> in;
+      for (const Event& e : all)
+        if (e.time > from + 1e-9 && e.time <= to + 1e-9) in.push_back(e);
+      std::stable_sort(in.begin(), in.end(), [](const Event& a, const Event& b) {
+        return a.time != b.time ? a.time < b.time : a.line < b.line;
+      });
+      std::vector<pv::InputScript::Command> out;
+      for (const Event& e : in) out.push_back(e.command);
+      return out;
+    };
+    auto commands = [](const std::vector<pv::InputScript::Due>& due) {
+      std::vector<pv::InputScript::Command> out;
+      for (const auto& d : due) out.push_back(d.command);
+      return out;
+    };
+    double clock = 0;
+    for (int f = 0; f < 30 * 45; ++f, clock += frame) ASSERT_EQ(commands(s.due(clock, clock + frame)), expected(clock, clock + frame)) << "frame " << f;
+    // Going back to an earlier time, or jumping ahead, answers the same.
+    EXPECT_EQ(commands(s.due(2.0, 2.5)), expected(2.0, 2.5));
+    EXPECT_EQ(commands(s.due(2.5, 3.5)), expected(2.5, 3.5));
+    EXPECT_EQ(commands(s.due(35.0, 39.0)), expected(35.0, 39.0));
+  }
 }
 
 namespace {

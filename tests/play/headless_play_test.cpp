@@ -48,7 +48,10 @@ class HeadlessRun {
     lines_.clear();
     std::ifstream in(logFile);
     std::string line;
-    while (std::getline(in, line)) lines_.push_back(line);
+    while (std::getline(in, line)) {
+      stamped_.push_back(line);
+      lines_.push_back(game_process::WithoutLogTime(line));
+    }
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
 
@@ -62,6 +65,14 @@ class HeadlessRun {
     for (const std::string& l : lines_)
       if (l.find(text) != std::string::npos) return l;
     return "";
+  }
+  // The game time the log file stamps on the first line holding the text, or -1.
+  double TimeOf(const std::string& text) const {
+    for (const std::string& l : stamped_) {
+      double t = 0;
+      if (l.find(text) != std::string::npos) return std::sscanf(l.c_str(), "[%lf] ", &t) == 1 ? t : -1;
+    }
+    return -1;
   }
   // A game of the mode left unfinished with this many balls consumed, as the store holds it.
   void StoreUnfinishedGame(int mode, int consumed) const {
@@ -90,6 +101,7 @@ class HeadlessRun {
  private:
   fs::path dir_;
   std::vector<std::string> lines_;
+  std::vector<std::string> stamped_;
 };
 
 struct ModeCase {
@@ -139,6 +151,11 @@ TEST_P(HeadlessModeTest, FullAutoPlaysUntilTheModesEndRule) {
   EXPECT_EQ(store->getIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_" + m, -7), 1);
   if (c.mode == 0) {
     EXPECT_NE(run.First("REEL_CTR_END() mode 0 spin 1: HIT").find("(forced)"), std::string::npos);
+    // The log's times give the timeline: the win call follows the centre stop after its 1.5 s timer,
+    // which at 45 frames a second fires on the 67th frame.
+    const double stop = run.TimeOf("REEL_CTR_END() mode 0 spin 1: HIT"), call = run.TimeOf("START_RON() hits=1");
+    EXPECT_GT(stop, 1.0);
+    EXPECT_NEAR(call - stop, 67.0 / 45, 0.0015);
   }
 }
 

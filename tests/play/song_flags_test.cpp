@@ -114,7 +114,9 @@ TEST_F(SongFlagsTest, BonusSongByModeIsUnlockedPlayedAndStored) {
     for (int i = 0; i < 120; ++i) {
       play->BONUS_BGM_START_REAL(0);
       const int song = Stored("PLAYING_BGM_NO");
-      if (i == 0 && c.first >= 0) EXPECT_EQ(song, c.first);
+      if (i == 0 && c.first >= 0) {
+        EXPECT_EQ(song, c.first);
+      }
       if (i > 0 || c.first < 0) seen.insert(song);
       ASSERT_TRUE(song >= 0 && song < 17) << song;
       EXPECT_EQ(Song(song), 1) << song;

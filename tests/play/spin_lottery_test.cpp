@@ -56,7 +56,9 @@ TEST(SpinLottery, DrawOrderOfEachKindOfSpin) {
   for (const Case& c : cases) {
     for (uint64_t seed = 100; seed < 160; ++seed) {
       const std::vector<uint32_t> v = Draws(seed, 12);
-      if (c.in.SYS_MACHINE_SPEC_ATARI_KAKURITSU != 1) ASSERT_NE(v[0] % kNeverOdds, 0u);
+      if (c.in.SYS_MACHINE_SPEC_ATARI_KAKURITSU != 1) {
+        ASSERT_NE(v[0] % kNeverOdds, 0u);
+      }
       SpinLottery s;
       ReelResult r;
       const SpinKind kind = s.JudgeSpin(c.in, r);
@@ -70,18 +72,23 @@ TEST(SpinLottery, DrawOrderOfEachKindOfSpin) {
       const int used = c.before + tableDraws;
       EXPECT_EQ(pv::Random32(), v[used]) << c.what << " seed " << seed;
       // The result table's first draw comes right after the decisions.
-      if (kind != SpinKind::kPlainMiss) EXPECT_EQ(r.ATARI_PTN_BF, static_cast<int>(v[c.before] % 5u)) << c.what;
+      if (kind != SpinKind::kPlainMiss) {
+        EXPECT_EQ(r.ATARI_PTN_BF, static_cast<int>(v[c.before] % 5u)) << c.what;
+      }
       if (c.suitDrawn) {
         const int suitAt = c.before - (c.in.DIN_GAME_MODE == 4 || c.in.DIN_GAME_MODE == 5 ? 1 : 2);
         EXPECT_EQ(s.PIN_MAN_SOU_TYPE, static_cast<int>(v[suitAt] % 3u)) << c.what;
       }
       EXPECT_EQ(r.PIN_MAN_SOU_TYPE_BF, s.PIN_MAN_SOU_TYPE);
-      if (c.in.DIN_GAME_MODE == 0 && kind != SpinKind::kPlainMiss && kind != SpinKind::kReach)
+      if (c.in.DIN_GAME_MODE == 0 && kind != SpinKind::kPlainMiss && kind != SpinKind::kReach) {
         EXPECT_EQ(s.FREEZE_STATE, v[1] % 10u == 0 ? 1 : 0) << seed;
-      if (c.in.DIN_GAME_MODE == 1)
+      }
+      if (c.in.DIN_GAME_MODE == 1) {
         EXPECT_EQ(kind == SpinKind::kReach, v[1] % 15u == 0) << seed;
-      if (c.in.SYS_MACHINE_SPEC_ATARI_KAKURITSU == 1)
+      }
+      if (c.in.SYS_MACHINE_SPEC_ATARI_KAKURITSU == 1) {
         EXPECT_EQ(kind, (v[c.before - 1] & 1u) ? SpinKind::kStopHit : SpinKind::kHit) << c.what;
+      }
     }
   }
 }
@@ -185,9 +192,15 @@ TEST(SpinLottery, ReachChanceAndSuitByMode) {
       ASSERT_LE(s.PIN_MAN_SOU_TYPE, 2);
       ++suits[s.PIN_MAN_SOU_TYPE];
     }
-    if (c.reachAlways) EXPECT_EQ(plain, 0) << c.mode;
-    if (c.reachNever) EXPECT_EQ(reaches, 0) << c.mode;
-    if (!c.reachAlways && !c.reachNever) EXPECT_TRUE(reaches > 0 && plain > 0) << c.mode;
+    if (c.reachAlways) {
+      EXPECT_EQ(plain, 0) << c.mode;
+    }
+    if (c.reachNever) {
+      EXPECT_EQ(reaches, 0) << c.mode;
+    }
+    if (!c.reachAlways && !c.reachNever) {
+      EXPECT_TRUE(reaches > 0 && plain > 0) << c.mode;
+    }
     for (int t = 0; t < 3; ++t) {
       if (c.fixedSuit < 0) EXPECT_GT(suits[t], 0) << c.mode;
       else EXPECT_EQ(suits[t], t == c.fixedSuit ? 3000 : 0) << c.mode;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/game_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -69,7 +71,8 @@ Outcome Play(const fs::path& dir, int mode, double seconds, bool drawn) {
   const int raw = std::system(cmd.str().c_str());
   o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   std::ifstream in(dir / "run.log");
-  for (std::string line; std::getline(in, line);) {
+  for (std::string stamped; std::getline(in, stamped);) {
+    const std::string line = game_process::WithoutLogTime(stamped);
     if (line.rfind("PhysicsWorld: frames are not drawn", 0) == 0) o.coarse = true;
     if (line.find("LOOPEND") != std::string::npos) o.payoutEnded = true;
     if (line.rfind("Application:", 0) == 0 || line.rfind("PhysicsWorld:", 0) == 0) continue;

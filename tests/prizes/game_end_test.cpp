@@ -177,7 +177,9 @@ TEST_F(GameEndTest, ShareCapturesAFreshPictureEachTime) {
   pv::TextureCache* cache = pv::Director::getInstance()->getTextureCache();
   for (int share = 0; share < 2; ++share) {
     SCOPED_TRACE(testing::Message() << "share " << share);
-    if (share == 1) ASSERT_NE(cache->addImage(path), nullptr);
+    if (share == 1) {
+      ASSERT_NE(cache->addImage(path), nullptr);
+    }
     play->WINDOW_OPEN_FLG = 1;
     play->Push_TWITTER_RAZOV();
     EXPECT_EQ(cache->getTextureForKey(path), nullptr);

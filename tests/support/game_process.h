@@ -117,6 +117,20 @@ inline std::vector<std::string> ReadLines(const std::string& file) {
   return lines;
 }
 
+// A line of a --log file without the game time it starts with ("[  19.556] ").
+inline std::string WithoutLogTime(const std::string& line) {
+  if (line.size() < 3 || line[0] != '[') return line;
+  size_t close = line.find("] ");
+  return close == std::string::npos ? line : line.substr(close + 2);
+}
+
+// The lines of a --log file, without their times.
+inline std::vector<std::string> ReadLogLines(const std::string& file) {
+  std::vector<std::string> lines = ReadLines(file);
+  for (std::string& l : lines) l = WithoutLogTime(l);
+  return lines;
+}
+
 inline std::string ReadText(const std::string& file) {
   std::ifstream in(file);
   std::stringstream text;
