@@ -64,15 +64,18 @@ TEST_F(PlayWindowsBinary, SettleAfterTheGameHasEndedShowsNoNoticeOverTheResult) 
   EXPECT_EQ(Count(log, "GAME_END_ENTAME_MODE() mode=5"), 1);
 }
 
-// The collection button of the top bar, with an animal owned, at several moments after a launch,
-// alone and while the full-auto script taps the reels every second.
+// The collection button of the top bar, with an animal owned, at several moments after a launch:
+// alone, and while the full-auto script taps the reels every second, its own line first or last.
+// The script has one finger: a tap due in the same frame as another must still end where it began.
 TEST_F(PlayWindowsBinary, CollectionButtonOpensTheCollectionWheneverItIsTapped) {
-  for (const char* reels : {"", "t=1 tap 320 252\nevery=1 tap 320 700\n"}) {
+  const std::string reels = "t=1 tap 320 252\nevery=1 tap 320 700\n";
+  for (int order = 0; order < 3; ++order) {
     for (const char* at : {"3.0", "3.5", "4.0"}) {
-      SCOPED_TRACE(std::string(at) + (*reels ? " with the reels tapped" : ""));
+      const std::string tap = std::string("t=") + at + " tap 607 976\n";
+      const std::string script = order == 0 ? tap : order == 1 ? reels + tap : tap + reels;
+      SCOPED_TRACE(script);
       FreshStore({{"ZUKAN_FUNC_OPEN_FLG", 1}, {"SYS_GET_GACHA_CHARA_FLG_1", 1}});
-      const auto log = Run(std::string(reels) + "t=" + at + " tap 607 976\n",
-                           {"--seed", "1", "--mode", "0", "--seconds", "6"});
+      const auto log = Run(script, {"--seed", "1", "--mode", "0", "--seconds", "6"});
       EXPECT_EQ(Count(log, "VeskoPlay::onTouchBegan() TAG_ZUKAN_BTN"), 1);
       EXPECT_EQ(Count(log, "VeskoPlay::onTouchEnded() TAG_ZUKAN_BTN"), 1);
       EXPECT_EQ(Count(log, "RazovZukan::setPlaymodeRazov(555)"), 1);
