@@ -7,7 +7,10 @@
 #include "title/vesko_top.h"
 
 void Vesko_Top::DSP_APL_FIN_WINDOW() {
-  if (WIN_OPEN_FLG == 1) return;
+  if (WIN_OPEN_FLG == 1) {
+    pv::Log("Vesko_Top::DSP_APL_FIN_WINDOW() a window is open");
+    return;
+  }
   if (NOW_DSP_APL_FIN_FLG == 1) {
     pv::Log("Vesko_Top::DSP_APL_FIN_WINDOW() NOW_DSP_APL_FIN_FLG is set");
     return;
