@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "app/net_launcher.h"
 #include "collection/razov_zukan.h"
 #include "platform/control_button.h"
 #include "platform/files.h"
+#include "platform/java_class.h"
 #include "platform/scratch_dir.h"
 #include "platform/sprite.h"
 #include "play/vesko_play.h"
@@ -83,13 +85,13 @@ class WindowMonkey : public TitleFixture {
     titleClosing_ = playClosing_ = 0;
     windowSince_ = hiSimSince_ = -1;
     sharesStarted_ = sharesDone_ = 0;
-    gameEnded_ = false;
+    gameEnded_ = shareAnswer_ = false;
     // A few kinds of players: new, with the suit modes and the short mode open, with an animal.
     if (Chance(0.5)) {
       Store("MODE_1_PIN_LOCK", 0);
       Store("MODE_5_SHORT_LOCK", 0);
     }
-    if (Chance(0.6)) {
+    if (seed % 4 != 0) {
       Store("ZUKAN_FUNC_OPEN_FLG", 1);
       Store("SYS_GET_GACHA_CHARA_FLG_1", 1);
       if (Chance(0.5)) Store("BRENDALOW_OPENING_MODE", 0);
@@ -97,6 +99,13 @@ class WindowMonkey : public TitleFixture {
     if (Chance(0.3)) StoreFlags("SYS_G_GACHA_PIN_OPEN_FLG_", 9);  // the start-up review window
     Store("SWITCH_ON_FULL_AUTO_FLG", Chance(0.5) ? 1 : 0);
     JavaSide(2);
+    // As on the desktop: no share client, answered on the next frame.
+    vm_->defineClass(kAppActivityClassPath)
+        .addStaticMethod("openTweetDialog", "(Ljava/lang/String;Ljava/lang/String;)V",
+                         [this](const std::vector<pv::JavaValue>&) {
+                           shareAnswer_ = true;
+                           return 0;
+                         });
     top_ = StartTitle();
     if (!top_) return "no title";
     const int end = static_cast<int>(seconds * kFps);
@@ -117,6 +126,11 @@ class WindowMonkey : public TitleFixture {
 
   // One frame, then the checks.
   void Step() {
+    if (shareAnswer_) {
+      shareAnswer_ = false;
+      if (VeskoPlay* play = Play()) play->RCV_TwitterResponceAndroid(-1);
+      if (RazovZukan* zukan = Zukan()) zukan->RCV_TwitterResponceAndroid(-1);
+    }
     pv::Director::getInstance()->mainLoop();
     ++frame_;
     Check();
@@ -204,7 +218,7 @@ class WindowMonkey : public TitleFixture {
     }
     for (int i = 0; i < 3 && !places.empty(); ++i) {
       const pv::Vec2 p = places[static_cast<size_t>(Between(0, static_cast<int>(places.size()) - 1))];
-      if (LeavesPlay(p) && Chance(0.8)) continue;
+      if (LeavesPlay(p) && Chance(0.6)) continue;
       return Tap(p);
     }
     Tap(pv::Vec2(static_cast<float>(Between(0, 640)), static_cast<float>(Between(0, 1136))));
@@ -361,6 +375,7 @@ class WindowMonkey : public TitleFixture {
   int windowSince_ = -1, hiSimSince_ = -1;
   int sharesStarted_ = 0, sharesDone_ = 0;
   bool gameEnded_ = false;
+  bool shareAnswer_ = false;
   std::string failure_;
   ScratchDir scratch_;
   std::string oldWritable_;
