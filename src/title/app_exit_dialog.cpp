@@ -21,7 +21,9 @@ void Vesko_Top::DSP_APL_FIN_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow("DSP_APL_FIN_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win), PopupWindow::kFrameOpacity);
+  pv::Sprite* panel =
+      MakeTitleWindow("DSP_APL_FIN_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                      PopupWindow::kFrameOpacity);
   for (const std::string& file : {std::string("REVIEW_GIRL_2.png"), LangPicture("APL_FIN_GIRL_TEXT_%d.png")}) {
     if (pv::Sprite* s = pv::Sprite::create(file)) {
       s->setPosition(320, 384);

@@ -46,7 +46,9 @@ void Vesko_Top::DSP_HELP_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow("DSP_HELP_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win), PopupWindow::kFrameOpacity);
+  pv::Sprite* panel =
+      MakeTitleWindow("DSP_HELP_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                      PopupWindow::kFrameOpacity);
   if (pv::Sprite* picture = pv::Sprite::create(LangPicture("HELP_HANDLE_EXPLAIN_%d.png"))) {
     picture->setPosition(320, 384);
     picture->setOpacity(0);

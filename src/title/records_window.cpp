@@ -87,7 +87,9 @@ void Vesko_Top::DSP_DATA_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow("DSP_DATA_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win), PopupWindow::kFrameOpacity);
+  pv::Sprite* panel =
+      MakeTitleWindow("DSP_DATA_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                      PopupWindow::kFrameOpacity);
   AddButton(panel, LangPicture("SANKAKU_CLOSE_%02d.png"), 1.0f, pv::Size(140, 124), pv::Vec2(0.5f * 640, 0.025f * 768),
             1, &Vesko_Top::DATA_CLOSE_BTN_TOUCH_UP, &Vesko_Top::DATA_BTN_TOUCH_DOWN, &Vesko_Top::DATA_BTN_DRAG_OUT,
             &Vesko_Top::DATA_BTN_DRAG_IN);

@@ -35,7 +35,8 @@ void Vesko_Top::DSP_START_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow("DSP_START_WINDOW", PopupWindow::kPanelPicture, pv::Vec2(-win.width, win.height / 2), 120);
+  pv::Sprite* panel =
+      MakeTitleWindow("DSP_START_WINDOW", PopupWindow::kPanelPicture, pv::Vec2(-win.width, win.height / 2), 120);
   struct Entry {
     const char* picture;
     float scale;

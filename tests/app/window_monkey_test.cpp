@@ -290,7 +290,8 @@ class WindowMonkey : public TitleFixture {
     Vesko_Top* t = top_;
     const WindowSet& w = t->WINDOWS;
     if (w.count() > 1) Fail("two title windows");
-    const std::string stray = StrayNodes(t, w, {Vesko_Top::kDimmerTag, Vesko_Top::kPanelTag, Vesko_Top::kHiSimPanelTag});
+    const std::string stray =
+        StrayNodes(t, w, {Vesko_Top::kDimmerTag, Vesko_Top::kPanelTag, Vesko_Top::kHiSimPanelTag});
     if (!stray.empty()) Fail("title: " + stray);
     if (w.busy() && t->DISP_ENABLE_FLG == 1) Fail("title touch on under a window");
     if (t->DISP_ENABLE_FLG == 1 && (!TitleShown() || !t->START_BTN_SP ||
@@ -384,7 +385,8 @@ class WindowMonkey : public TitleFixture {
 TEST_F(WindowMonkey, NoSeedStrandsAWindow) {
   std::vector<unsigned> seeds = {1, 2, 3, 4, 5};
   double seconds = 240;
-  if (const char* s = std::getenv("PLIMVORA_MONKEY_SEED")) seeds = {static_cast<unsigned>(std::strtoul(s, nullptr, 10))};
+  if (const char* s = std::getenv("PLIMVORA_MONKEY_SEED"))
+    seeds = {static_cast<unsigned>(std::strtoul(s, nullptr, 10))};
   if (const char* s = std::getenv("PLIMVORA_MONKEY_SECONDS")) seconds = std::strtod(s, nullptr);
   for (unsigned seed : seeds) {
     pv::Director::getInstance()->reset();
