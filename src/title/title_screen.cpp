@@ -162,8 +162,7 @@ void Vesko_Top::DSP_START_BTN_ANIMATION() {
   if (!START_BTN_SP) return;
   pv::Action* move = START_BTN_SP->runAction(
       pv::Sequence::create(pv::EaseIn::create(pv::MoveTo::create(0.6f, START_BTN_POS), 5), pv::CallFunc::create([this] {
-                             START_ARRIVED_FLG = 1;
-                             RestoreTouch();
+                             EnableDisplay();
                              ENG_TTL_BLINK_START();
                            })));
   move->setTag(3);

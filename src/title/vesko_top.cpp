@@ -138,11 +138,15 @@ int Vesko_Top::GET_ASPECT_4_3() {
   return 0;
 }
 
-void Vesko_Top::EnableDisplay() { DISP_ENABLE_FLG = 1; }
+// Called once START is in: from then on touch is on whenever no window is up and no mode is launched.
+void Vesko_Top::EnableDisplay() {
+  START_ARRIVED_FLG = 1;
+  RestoreTouch();
+}
 void Vesko_Top::DisableDisplay() { DISP_ENABLE_FLG = 0; }
 
 void Vesko_Top::RestoreTouch() {
-  if (START_ARRIVED_FLG == 1 && NOW_ALLREADDY_GAME_START_FLG == 0 && !WINDOWS.busy()) EnableDisplay();
+  if (START_ARRIVED_FLG == 1 && NOW_ALLREADDY_GAME_START_FLG == 0 && !WINDOWS.busy()) DISP_ENABLE_FLG = 1;
 }
 
 void Vesko_Top::SET_EFF_TEXTURE() {

@@ -51,7 +51,8 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   void READ_SETTING_DATA();
   // Re-reads the window size; the aspect class (1 below 1.35, 2 below 1.52, else 0).
   int GET_ASPECT_4_3();
-  // Touch switch of the layer's own handlers.
+  // Touch of the layer's own handlers. EnableDisplay comes with START's arrival: touch is on from then
+  // on whenever no window is up and no mode is launched; DisableDisplay turns it off.
   void EnableDisplay();
   void DisableDisplay();
   // Touch back on, but only once START has arrived, while no mode is launched and no window is up.
