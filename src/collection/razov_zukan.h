@@ -282,6 +282,7 @@ class RazovZukan : public pv::Layer {
   float SE_VOLUME = 1.0f, BGM_VOLUME = 0.5f;
   int BGM_VOLUME_LVL = 2, SE_VOLUME_LVL = 4;
   int POP_DONE_FLG = 0;  // the exit has been asked for; a second request is ignored
+  int SHARE_NOW_FLG = 0;  // a share's capture runs; another press waits for it
 
  protected:
   RazovZukan() = default;

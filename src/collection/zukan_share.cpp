@@ -5,6 +5,12 @@
 #include "platform/engine.h"
 
 void RazovZukan::Push_TWITTER_RAZOV() {
+  // A second press before the capture has answered would hand the dialog two pictures.
+  if (SHARE_NOW_FLG == 1) {
+    pv::Log("RazovZukan::Push_TWITTER_RAZOV() a share is already under way");
+    return;
+  }
+  SHARE_NOW_FLG = 1;
   pv::Log("RazovZukan::Push_TWITTER_RAZOV() スタート!!!!!!!!");
   Push_TWITTER_RAZOV_CHIEN(0);
 }
@@ -25,6 +31,8 @@ void RazovZukan::Push_TWITTER_RAZOV_CHIEN(float) {
         } else {
           pv::Log("RazovZukan::Push_TWITTER_RAZOV_CHIEN() capture failed, nothing shared");
         }
+        // Handed over (or failed): the share button answers again.
+        SHARE_NOW_FLG = 0;
         release();
       },
       kSharePicture);

@@ -52,22 +52,3 @@ void PopupWindow::slideIn(pv::Node* panel, const pv::Vec2& to) {
   panel->runAction(
       pv::Sequence::create(pv::DelayTime::create(0), pv::EaseIn::create(pv::MoveTo::create(0.2f, to), 2)));
 }
-
-void PopupWindow::close(pv::Node* layer, int dimmerTag, int panelTag, const pv::Vec2& to,
-                        std::function<void()> dimmerGone, std::function<void()> panelGone) {
-  if (!layer) return;
-  if (pv::Node* dimmer = layer->getChildByTag(dimmerTag)) {
-    auto done = std::move(dimmerGone);
-    dimmer->runAction(pv::Sequence::create(pv::FadeTo::create(0.3f, 0), pv::CallFunc::create([done] {
-      if (done) done();
-    })));
-  }
-  if (pv::Node* panel = layer->getChildByTag(panelTag)) {
-    auto done = std::move(panelGone);
-    panel->runAction(pv::Sequence::create(pv::DelayTime::create(0),
-                                          pv::EaseIn::create(pv::MoveTo::create(0.3f, to), 2),
-                                          pv::CallFunc::create([done] {
-                                            if (done) done();
-                                          })));
-  }
-}

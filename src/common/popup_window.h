@@ -1,10 +1,10 @@
 #pragma once
 // The frame every window of the title and the play scene is built in: a full-window dimmer, a panel
-// laid out in a 640 x 768 design space that slides in, a decorative frame on the panel, and the
-// animated close that removes both. Contents go on the panel in its design units; only the panel is
-// scaled. Each window keeps its own tags, flags and entry and exit points.
+// laid out in a 640 x 768 design space that slides in, and a decorative frame on the panel. Contents
+// go on the panel in its design units; only the panel is scaled. The scene's WindowSet holds what a
+// window put up and closes it (window_set.h). Each window keeps its own tags, flags and entry and
+// exit points.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/size.h"
@@ -37,10 +37,6 @@ class PopupWindow {
                               const pv::Vec2& from, uint8_t frameOpacity);
   // Slides the panel to `to`: a zero delay, then 0.2 s with ease-in rate 2.
   static void slideIn(pv::Node* panel, const pv::Vec2& to);
-  // The animated close: the dimmer fades out in 0.3 s, then `dimmerGone`; the panel slides to `to` in
-  // 0.3 s (ease-in rate 2), then `panelGone`. A missing node skips its half.
-  static void close(pv::Node* layer, int dimmerTag, int panelTag, const pv::Vec2& to,
-                    std::function<void()> dimmerGone, std::function<void()> panelGone);
   // The centre of the window.
   static pv::Vec2 centre(const pv::Size& win) { return pv::Vec2(win.width / 2, win.height / 2); }
   // Below the window, where most windows enter from and leave to.

@@ -259,6 +259,7 @@ int Application::run(int argc, char** argv) {
   bool inBackground = false;
   bool quit = false;
   bool releasePending = false;
+  bool fingerDown = false;
   Vec2 finger;
   auto toBackground = [&] {
     if (inBackground) return;
@@ -295,22 +296,33 @@ int Application::run(int argc, char** argv) {
     if (releasePending) {
       director->queueTouchEnded(finger.x, finger.y);
       releasePending = false;
+      fingerDown = false;
     }
+    // The script has one finger: one that is still down is lifted where it is before it goes down
+    // elsewhere, so a tap due in the same frame as another keeps its own end.
+    const auto putDown = [&](const Vec2& at) {
+      if (fingerDown) director->queueTouchEnded(finger.x, finger.y);
+      finger = at;
+      fingerDown = true;
+      director->queueTouchBegan(finger.x, finger.y);
+    };
     if (plan.hasScript) {
       for (const InputScript::Due& due : plan.script.due(prev, clock)) {
         switch (due.command) {
           case InputScript::Command::TOUCH:
-            finger = due.pos;
-            director->queueTouchBegan(finger.x, finger.y);
+            putDown(due.pos);
+            releasePending = false;
             break;
           case InputScript::Command::MOVE:
             finger = due.pos;
             director->queueTouchMoved(finger.x, finger.y);
             break;
-          case InputScript::Command::RELEASE: director->queueTouchEnded(finger.x, finger.y); break;
+          case InputScript::Command::RELEASE:
+            director->queueTouchEnded(finger.x, finger.y);
+            fingerDown = releasePending = false;
+            break;
           case InputScript::Command::TAP:
-            finger = due.pos;
-            director->queueTouchBegan(finger.x, finger.y);
+            putDown(due.pos);
             releasePending = true;
             break;
           case InputScript::Command::BACK:

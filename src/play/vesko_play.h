@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/play_mode.h"
+#include "common/window_set.h"
 #include "content/vesko_data.h"
 #include "platform/color.h"
 #include "platform/key_code.h"
@@ -143,6 +144,8 @@ class VeskoPlay : public pv::Layer,
   int POPSCENE_END_FLG = 0;    // the leaving sequence has run
   int TOUCHI_ENABLE_FLG = 0;   // touch handling allowed
   int EXIT_MENU_LOCK = 0;      // the exit menu is opening or closing
+  // The exit menu and the review window, one at a time; the last one gone gives touch back.
+  WindowSet WINDOWS{"VeskoPlay", [this] { RestoreTouch(); }};
 
   // =============================================================================================
   // play_sounds.cpp: handle and button sounds
@@ -944,6 +947,8 @@ class VeskoPlay : public pv::Layer,
   // touch_switch.cpp
   void EnableDisplay();
   void DisableDisplay();
+  // Touch back on, unless a window is up or the scene is being left.
+  void RestoreTouch();
   // The two-line and the one-line message ticker.
   void DSP_TERMINAL_MESSAGE_W(float delayIn, float stay, float y, const std::string& line1,
                               const std::string& line2);
@@ -1075,8 +1080,6 @@ class VeskoPlay : public pv::Layer,
   void DSP_HEART_WINDOW();
   void DEL_HEART_WINDOW();
   void DEL_HEART_WINDOW_NO_ANIM();
-  void DEL_HEART_BG();
-  void DEL_HEART_POP();
   // The window buttons' handlers; the sender is the push button.
   void REVIEW_NO_BTN_TOUCH_UP(pv::Ref* sender);
   void REVIEW_NO_BTN_TOUCH_DOWN(pv::Ref* sender);
@@ -1094,9 +1097,6 @@ class VeskoPlay : public pv::Layer,
   // exit_menu.cpp: the back key's and the home button's menu (to title, settle, close)
   void DSP_EXIT_WINDOW();
   void DEL_EXIT_WINDOW();
-  // The closer's two removal steps: the dimmer; the panel, then touch comes back.
-  void DEL_EXIT_BG();
-  void DEL_EXIT_POP();
   // The buttons have faded in and answer.
   void EXIT_LOCK_OFF();
   // The menu buttons' handlers; the sender is the push button.

@@ -67,13 +67,14 @@ void VeskoPlay::DSP_EXIT_WINDOW() {
     pv::Log("VeskoPlay::DSP_EXIT_WINDOW() すでにポップしているのでリターン-------------------------");
     return;
   }
+  if (!WINDOWS.mayOpen("DSP_EXIT_WINDOW")) return;
   PlayBTNPushSound();
   DisableDisplay();
   EXIT_MENU_LOCK = 1;
   EXIT_WINDOW_OPEN_FLG = 1;
   const pv::Size win = WinSize();
   const float scale = PopupWindow::panelScale(win);
-  PopupWindow::addDimmer(this, kExitDimmerTag, kExitDimmerOpacity);
+  pv::Sprite* dimmer = PopupWindow::addDimmer(this, kExitDimmerTag, kExitDimmerOpacity);
 
   // New English players are not shown the promotion row until they have settled two games here.
   const bool promote = EXIT_BY_HOME_FLG == 1 &&
@@ -81,6 +82,7 @@ void VeskoPlay::DSP_EXIT_WINDOW() {
 
   pv::Sprite* panel = PopupWindow::addPanel(this, PanelPicture(setting_lang_type), kExitPanelTag, scale, OffRight(win),
                                             PopupWindow::kFrameOpacity);
+  WINDOWS.opened(kExitPanelTag, "DSP_EXIT_WINDOW", dimmer, panel);
 
   using H = void (VeskoPlay::*)(pv::Ref*);
   struct Button {
@@ -158,20 +160,15 @@ void VeskoPlay::DSP_EXIT_WINDOW() {
 
 void VeskoPlay::DEL_EXIT_WINDOW() {
   EXIT_WINDOW_OPEN_FLG = 0;
-  PopupWindow::close(
-      this, kExitDimmerTag, kExitPanelTag, OffRight(WinSize()), [this] { DEL_EXIT_BG(); }, [this] { DEL_EXIT_POP(); });
+  // Whoever closes it (the game end too), its buttons must not answer on the way out.
+  EXIT_MENU_LOCK = 1;
+  WINDOWS.close(kExitPanelTag, OffRight(WinSize()));
 }
 
-void VeskoPlay::DEL_EXIT_BG() {
-  if (pv::Node* dimmer = getChildByTag(kExitDimmerTag)) dimmer->removeFromParentAndCleanup(true);
+// A menu already sliding out stays locked.
+void VeskoPlay::EXIT_LOCK_OFF() {
+  if (WINDOWS.isOpen(kExitPanelTag)) EXIT_MENU_LOCK = 0;
 }
-
-void VeskoPlay::DEL_EXIT_POP() {
-  if (pv::Node* panel = getChildByTag(kExitPanelTag)) panel->removeFromParentAndCleanup(true);
-  EnableDisplay();
-}
-
-void VeskoPlay::EXIT_LOCK_OFF() { EXIT_MENU_LOCK = 0; }
 
 namespace {
 
@@ -199,6 +196,10 @@ void VeskoPlay::GO_TOP_BTN_TOUCH_UP(pv::Ref* sender) {
 void VeskoPlay::SEISAN_BTN_TOUCH_UP(pv::Ref* sender) {
   if (!TakeExitButton(*this, "SEISAN_BTN_TOUCH_UP", sender)) return;
   DEL_EXIT_WINDOW();
+  if (GAME_END_FLG_MJ == 1) {
+    pv::Log("VeskoPlay::SEISAN_BTN_TOUCH_UP() the game has already ended");
+    return;
+  }
   if (DIN_LAMP_PIKA_NUM_MJ > 0 || NOW_KAITEN_FLG != 0) {
     pv::Log("VeskoPlay::SEISAN_BTN_TOUCH_UP() lamps=%d spin=%d, not now", DIN_LAMP_PIKA_NUM_MJ, NOW_KAITEN_FLG);
     const Notice n = SettleRefusal(setting_lang_type);

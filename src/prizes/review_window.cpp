@@ -21,6 +21,7 @@ void VeskoPlay::DSP_HEART_WINDOW() {
     pv::Log("VeskoPlay::DSP_HEART_WINDOW() a window or share is open");
     return;
   }
+  if (!WINDOWS.mayOpen("DSP_HEART_WINDOW")) return;
   WINDOW_OPEN_FLG = 1;
   if (setting_lang_type == LANG_JAPANESE)
     PlayOnegaiSound();
@@ -28,10 +29,11 @@ void VeskoPlay::DSP_HEART_WINDOW() {
     PlayBTNPushSound();
   DisableDisplay();
   const pv::Size win = WIN_SIZE;
-  PopupWindow::addDimmer(this, kHeartDimmerTag, kHeartDimmerOpacity);
+  pv::Sprite* dimmer = PopupWindow::addDimmer(this, kHeartDimmerTag, kHeartDimmerOpacity);
   pv::Sprite* panel =
       PopupWindow::addPanel(this, PopupWindow::kPanelPicture, kHeartPanelTag, PopupWindow::panelScale(win),
                             PopupWindow::below(win), PopupWindow::kFrameOpacity);
+  WINDOWS.opened(kHeartPanelTag, "DSP_HEART_WINDOW", dimmer, panel);
 
   struct Picture {
     std::string file;
@@ -84,36 +86,18 @@ void VeskoPlay::DSP_HEART_WINDOW() {
 
 void VeskoPlay::DEL_HEART_WINDOW() {
   WINDOW_OPEN_FLG = 0;
-  const bool panelUp = getChildByTag(kHeartPanelTag) != nullptr;
-  PopupWindow::close(
-      this, kHeartDimmerTag, kHeartPanelTag, PopupWindow::below(WIN_SIZE), [this] { DEL_HEART_BG(); },
-      [this] { DEL_HEART_POP(); });
-  if (!panelUp) EnableDisplay();
+  WINDOWS.close(kHeartPanelTag, PopupWindow::below(WIN_SIZE));
 }
 
 void VeskoPlay::DEL_HEART_WINDOW_NO_ANIM() {
-  DEL_HEART_BG();
-  DEL_HEART_POP();
+  WINDOWS.removeNow(kHeartPanelTag);
   WINDOW_OPEN_FLG = 0;
-}
-
-void VeskoPlay::DEL_HEART_BG() {
-  if (pv::Node* dimmer = getChildByTag(kHeartDimmerTag))
-    dimmer->removeFromParent();
-  else
-    pv::Log("VeskoPlay::DEL_HEART_BG() no dimmer");
-}
-
-void VeskoPlay::DEL_HEART_POP() {
-  if (pv::Node* panel = getChildByTag(kHeartPanelTag))
-    panel->removeFromParent();
-  else
-    pv::Log("VeskoPlay::DEL_HEART_POP() no panel");
-  EnableDisplay();
 }
 
 void VeskoPlay::REVIEW_NO_BTN_TOUCH_UP(pv::Ref* sender) {
   PushButton::releaseLook(sender);
+  // On the way out the window answers no more.
+  if (!WINDOWS.isOpen(kHeartPanelTag)) return;
   PlayBTNPushSound();
   DEL_HEART_WINDOW();
 }
@@ -123,6 +107,7 @@ void VeskoPlay::REVIEW_NO_BTN_DRAG_IN(pv::Ref* sender) { PushButton::releaseLook
 
 void VeskoPlay::REVIEW_YES_BTN_TOUCH_UP(pv::Ref* sender) {
   PushButton::releaseLook(sender);
+  if (!WINDOWS.isOpen(kHeartPanelTag)) return;
   PlayArigatouSound();
   GO_APP_URL_JUMP();
   DEL_HEART_WINDOW_NO_ANIM();

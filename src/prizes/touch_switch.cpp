@@ -7,6 +7,10 @@ void VeskoPlay::EnableDisplay() { TOUCHI_ENABLE_FLG = 1; }
 
 void VeskoPlay::DisableDisplay() { TOUCHI_ENABLE_FLG = 0; }
 
+void VeskoPlay::RestoreTouch() {
+  if (ALREADY_POP_FLG == 0 && !WINDOWS.busy()) EnableDisplay();
+}
+
 void VeskoPlay::DSP_TERMINAL_MESSAGE_W(float delayIn, float stay, float y, const std::string& line1,
                                        const std::string& line2) {
   pv::Log("VeskoPlay::DSP_TERMINAL_MESSAGE_W() ============== %s / %s", line1.c_str(), line2.c_str());

@@ -7,17 +7,23 @@
 #include "title/vesko_top.h"
 
 void Vesko_Top::DSP_APL_FIN_WINDOW() {
-  if (WIN_OPEN_FLG == 1) return;
+  if (WIN_OPEN_FLG == 1) {
+    pv::Log("Vesko_Top::DSP_APL_FIN_WINDOW() a window is open");
+    return;
+  }
   if (NOW_DSP_APL_FIN_FLG == 1) {
     pv::Log("Vesko_Top::DSP_APL_FIN_WINDOW() NOW_DSP_APL_FIN_FLG is set");
     return;
   }
+  if (!WINDOWS.mayOpen("DSP_APL_FIN_WINDOW")) return;
   WIN_OPEN_FLG = 1;
   NOW_DSP_APL_FIN_FLG = 1;
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow(PopupWindow::kPanelPicture, PopupWindow::below(win), PopupWindow::kFrameOpacity);
+  pv::Sprite* panel =
+      MakeTitleWindow("DSP_APL_FIN_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                      PopupWindow::kFrameOpacity);
   for (const std::string& file : {std::string("REVIEW_GIRL_2.png"), LangPicture("APL_FIN_GIRL_TEXT_%d.png")}) {
     if (pv::Sprite* s = pv::Sprite::create(file)) {
       s->setPosition(320, 384);
@@ -64,9 +70,7 @@ void Vesko_Top::APL_FIN_YES_BTN_DRAG_OUT(pv::Ref* sender, Ev e) { PushButton::re
 void Vesko_Top::APL_FIN_YES_BTN_DRAG_IN(pv::Ref* sender, Ev e) { PushButton::releaseLook(sender); }
 
 void Vesko_Top::DEL_APL_FIN_WINDOW() {
-  pv::Size win = WinSize();
-  PopupWindow::close(
-      this, kDimmerTag, kPanelTag, PopupWindow::below(win), [this] { DEL_START_BG(); }, [this] { DEL_START_POP(); });
+  CloseTitleWindow(PopupWindow::below(WinSize()));
 }
 
 void Vesko_Top::EXIT_ANDROID() {

@@ -46,7 +46,9 @@ void Vesko_Top::DSP_HELP_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow(PopupWindow::kPanelPicture, PopupWindow::below(win), PopupWindow::kFrameOpacity);
+  pv::Sprite* panel =
+      MakeTitleWindow("DSP_HELP_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                      PopupWindow::kFrameOpacity);
   if (pv::Sprite* picture = pv::Sprite::create(LangPicture("HELP_HANDLE_EXPLAIN_%d.png"))) {
     picture->setPosition(320, 384);
     picture->setOpacity(0);
@@ -119,7 +121,5 @@ void Vesko_Top::HELP_BTN_DRAG_IN(pv::Ref* sender, Ev e) {
 }
 
 void Vesko_Top::DEL_HELP_WINDOW() {
-  pv::Size win = WinSize();
-  PopupWindow::close(
-      this, kDimmerTag, kPanelTag, PopupWindow::below(win), [this] { DEL_START_BG(); }, [this] { DEL_START_POP(); });
+  CloseTitleWindow(PopupWindow::below(WinSize()));
 }

@@ -31,8 +31,10 @@ bool StartWindowNodes(pv::Node* layer, pv::Node* nodes[5]) {
 
 void Vesko_Top::DSP_HI_SIM_WINDOW() {
   pv::Node* start[5];
-  if (!StartWindowNodes(this, start)) {
-    pv::Log("Vesko_Top::DSP_HI_SIM_WINDOW() no start window");
+  // Only over a start window that is up and staying: one sliding out would leave this panel behind.
+  if (START_WIN_OPEN_FLG != 1 || HI_SIM_WIN_OPEN_FLG == 1 || !WINDOWS.isOpen(kPanelTag) ||
+      !StartWindowNodes(this, start)) {
+    pv::Log("Vesko_Top::DSP_HI_SIM_WINDOW() refused: no start window up");
     return;
   }
   POP_JIKKI_WIN_OPEN_FLG = 1;
@@ -49,6 +51,7 @@ void Vesko_Top::DSP_HI_SIM_WINDOW() {
   SIM_WIN_BG_SP->setScale(POP_WIN_SCALE);
   SIM_WIN_BG_SP->setOpacity(255);
   addChild(SIM_WIN_BG_SP, kHiSimPanelTag, kHiSimPanelTag);
+  WINDOWS.attach(kPanelTag, SIM_WIN_BG_SP);
 
   if (pv::Sprite* title = pv::Sprite::create(LangPicture("ST_PANEL_KOUSOKU_MODE_TTL_%02d.png"))) {
     title->setScale(0.9f);
@@ -164,7 +167,7 @@ namespace {
 void BackOut(Vesko_Top* top, float y) {
   if (top->JIKKI_MENU_FLG_LOCK == 1) return;
   top->JIKKI_MENU_FLG_LOCK = 1;
-  pv::Node* panel = top->getChildByTag(Vesko_Top::kHiSimPanelTag);
+  pv::Node* panel = top->SIM_WIN_BG_SP;
   if (!panel) return;
   for (int tag = 1; tag <= 6; ++tag)
     if (!panel->getChildByTag(tag)) return;
@@ -186,16 +189,16 @@ void Vesko_Top::MODORU_BTN_DRAG_OUT(pv::Ref* sender, Ev e) { PushButton::release
 void Vesko_Top::MODORU_BTN_DRAG_IN(pv::Ref* sender, Ev e) { PushButton::releaseLook(sender); }
 
 void Vesko_Top::MODORU_BTN_TOUCH_UP_CALLBACK() {
-  START_MENU_LOCK = 0;
+  START_LOCK_OFF();
   DEL_HI_SIM_WINDOW();
   HI_SIM_WIN_OPEN_FLG = 0;
 }
 
 void Vesko_Top::DEL_HI_SIM_WINDOW() {
-  pv::Node* start[5];
-  if (!StartWindowNodes(this, start)) return;
-  for (pv::Node* n : start) n->setOpacity(255);
-  if (getChildByTag(kHiSimPanelTag)) removeChildByTag(kHiSimPanelTag, true);
+  if (SIM_WIN_BG_SP) WINDOWS.drop(kPanelTag, SIM_WIN_BG_SP);
   SIM_WIN_BG_SP = nullptr;
   POP_JIKKI_WIN_OPEN_FLG = 0;
+  pv::Node* start[5];
+  if (StartWindowNodes(this, start))
+    for (pv::Node* n : start) n->setOpacity(255);
 }

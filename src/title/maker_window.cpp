@@ -39,7 +39,9 @@ void Vesko_Top::DSP_QVAN_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow(PopupWindow::kPanelPicture, PopupWindow::below(win), PopupWindow::kFrameOpacity);
+  pv::Sprite* panel =
+      MakeTitleWindow("DSP_QVAN_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                      PopupWindow::kFrameOpacity);
   AddPicture(panel, "QVAN_PANEL_BG.png", 0.5f, 0.5f, 1);
   AddPicture(panel, "QVAN_PANEL_PRESEN_BTN.png", 0.35f, 0.78f, 2);
   if (pv::ControlButton* b = AddButton(panel, "QVAN_PANEL_PRESEN_BTN.png", 1.0f, pv::Size(350, 120),
@@ -99,9 +101,7 @@ void Vesko_Top::MAKE_QVAN_ICONS(pv::Node* panel, float y) {
 }
 
 void Vesko_Top::DEL_QVAN_WINDOW() {
-  pv::Size win = WinSize();
-  PopupWindow::close(
-      this, kDimmerTag, kPanelTag, PopupWindow::below(win), [this] { DEL_START_BG(); }, [this] { DEL_START_POP(); });
+  CloseTitleWindow(PopupWindow::below(WinSize()));
 }
 
 void Vesko_Top::QVAN_CLOSE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {

@@ -87,7 +87,9 @@ void Vesko_Top::DSP_DATA_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow(PopupWindow::kPanelPicture, PopupWindow::below(win), PopupWindow::kFrameOpacity);
+  pv::Sprite* panel =
+      MakeTitleWindow("DSP_DATA_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                      PopupWindow::kFrameOpacity);
   AddButton(panel, LangPicture("SANKAKU_CLOSE_%02d.png"), 1.0f, pv::Size(140, 124), pv::Vec2(0.5f * 640, 0.025f * 768),
             1, &Vesko_Top::DATA_CLOSE_BTN_TOUCH_UP, &Vesko_Top::DATA_BTN_TOUCH_DOWN, &Vesko_Top::DATA_BTN_DRAG_OUT,
             &Vesko_Top::DATA_BTN_DRAG_IN);
@@ -202,9 +204,7 @@ void Vesko_Top::CHG_MODE_RESULT_DATA(int mode) {
 }
 
 void Vesko_Top::DEL_DATA_WINDOW() {
-  pv::Size win = WinSize();
-  PopupWindow::close(
-      this, kDimmerTag, kPanelTag, PopupWindow::below(win), [this] { DEL_START_BG(); }, [this] { DEL_START_POP(); });
+  CloseTitleWindow(PopupWindow::below(WinSize()));
 }
 
 void Vesko_Top::DATA_CLOSE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {

@@ -53,7 +53,9 @@ void Vesko_Top::DSP_SETTING_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow(PopupWindow::kPanelPicture, PopupWindow::below(win), PopupWindow::kFrameOpacity);
+  pv::Sprite* panel =
+      MakeTitleWindow("DSP_SETTING_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                      PopupWindow::kFrameOpacity);
   const float labelX = 0.35f * 640, controlX = 0.65f * 640;
   const float y[5] = {0.9f * 768, 0.75f * 768, 0.6f * 768, 0.45f * 768, 0.3f * 768};
   AddPicture(panel, LangPicture("SETTING_SETTEI_TXT_%d.png"), 320, y[0], 100);
@@ -167,7 +169,5 @@ void Vesko_Top::SETTING_CLOSE_BTN_DRAG_IN(pv::Ref* sender, Ev e) {
 }
 
 void Vesko_Top::DEL_SETTING_WINDOW() {
-  pv::Size win = WinSize();
-  PopupWindow::close(
-      this, kDimmerTag, kPanelTag, PopupWindow::below(win), [this] { DEL_START_BG(); }, [this] { DEL_START_POP(); });
+  CloseTitleWindow(PopupWindow::below(WinSize()));
 }

@@ -25,12 +25,18 @@ constexpr int kHoryuTag = 5;
 
 void Vesko_Top::DSP_START_WINDOW() {
   pv::Log("Vesko_Top::DSP_START_WINDOW()");
+  if (NOW_ALLREADDY_GAME_START_FLG == 1) {
+    pv::Log("Vesko_Top::DSP_START_WINDOW() refused: a mode is launched");
+    return;
+  }
+  // START is under every other window: two on the same tags could not be told apart.
+  if (!WINDOWS.mayOpen("DSP_START_WINDOW")) return;
   START_WIN_OPEN_FLG = 1;
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  // No open-window test: the title's touch is off under every window.
-  pv::Sprite* panel = MakeTitleWindow(PopupWindow::kPanelPicture, pv::Vec2(-win.width, win.height / 2), 120);
+  pv::Sprite* panel =
+      MakeTitleWindow("DSP_START_WINDOW", PopupWindow::kPanelPicture, pv::Vec2(-win.width, win.height / 2), 120);
   struct Entry {
     const char* picture;
     float scale;
@@ -73,36 +79,34 @@ void Vesko_Top::DSP_START_WINDOW() {
   PopupWindow::slideIn(panel, PopupWindow::centre(win));
 }
 
-void Vesko_Top::START_LOCK_OFF() { START_MENU_LOCK = 0; }
+// A window already sliding out stays locked: its entries must not answer on the way out.
+void Vesko_Top::START_LOCK_OFF() {
+  if (WINDOWS.isOpen(kPanelTag)) START_MENU_LOCK = 0;
+}
 
 void Vesko_Top::DEL_START_WINDOW() {
   pv::Size win = WinSize();
-  PopupWindow::close(
-      this, kDimmerTag, kPanelTag, pv::Vec2(-win.width, win.height / 2), [this] { DEL_START_BG(); },
-      [this] { DEL_START_POP(); });
+  CloseTitleWindow(pv::Vec2(-win.width, win.height / 2));
 }
 
-void Vesko_Top::DEL_START_WINDOW_NO_ANIM() {
-  DEL_START_BG();
-  DEL_START_POP();
-}
+void Vesko_Top::DEL_START_WINDOW_NO_ANIM() { WINDOWS.removeNow(kPanelTag); }
 
-void Vesko_Top::DEL_START_BG() {
-  if (getChildByTag(kDimmerTag)) removeChildByTag(kDimmerTag, true);
-  START_WIN_OPEN_FLG = 0;
-}
+// The nodes are removed by WINDOWS, which holds them; these are the flags' part.
+void Vesko_Top::DEL_START_BG() { START_WIN_OPEN_FLG = 0; }
 
 void Vesko_Top::DEL_START_POP() {
-  if (getChildByTag(kPanelTag)) removeChildByTag(kPanelTag, true);
-  EnableDisplay();
   NOW_DSP_APL_FIN_FLG = 0;
   WIN_OPEN_FLG = 0;
+  // A high-speed panel goes with the start window it covers.
+  SIM_WIN_BG_SP = nullptr;
+  POP_JIKKI_WIN_OPEN_FLG = 0;
+  HI_SIM_WIN_OPEN_FLG = 0;
 }
 
 // ---- the entries ----
 
 void Vesko_Top::ENTAME_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
-  if (POP_JIKKI_WIN_OPEN_FLG == 1 || START_MENU_LOCK == 1) {
+  if (POP_JIKKI_WIN_OPEN_FLG == 1 || START_MENU_LOCK == 1 || !WINDOWS.isOpen(kPanelTag)) {
     pv::Log("Vesko_Top::ENTAME_BTN_TOUCH_UP() locked");
     return;
   }
@@ -114,7 +118,7 @@ void Vesko_Top::ENTAME_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
 }
 
 void Vesko_Top::HORYU_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
-  if (POP_JIKKI_WIN_OPEN_FLG == 1 || START_MENU_LOCK == 1) {
+  if (POP_JIKKI_WIN_OPEN_FLG == 1 || START_MENU_LOCK == 1 || !WINDOWS.isOpen(kPanelTag)) {
     pv::Log("Vesko_Top::HORYU_BTN_TOUCH_UP() locked");
     return;
   }
@@ -134,7 +138,7 @@ void Vesko_Top::HORYU_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
 }
 
 void Vesko_Top::JIKKI_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
-  if (POP_JIKKI_WIN_OPEN_FLG == 1 || START_MENU_LOCK == 1) {
+  if (POP_JIKKI_WIN_OPEN_FLG == 1 || START_MENU_LOCK == 1 || !WINDOWS.isOpen(kPanelTag)) {
     pv::Log("Vesko_Top::JIKKI_BTN_TOUCH_UP() locked");
     return;
   }
@@ -144,7 +148,7 @@ void Vesko_Top::JIKKI_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
 }
 
 void Vesko_Top::CLOSE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
-  if (POP_JIKKI_WIN_OPEN_FLG == 1 || START_MENU_LOCK == 1) {
+  if (POP_JIKKI_WIN_OPEN_FLG == 1 || START_MENU_LOCK == 1 || !WINDOWS.isOpen(kPanelTag)) {
     pv::Log("Vesko_Top::CLOSE_BTN_TOUCH_UP() locked");
     return;
   }
@@ -190,6 +194,8 @@ void Vesko_Top::START_GAME_MODE(int mode) {
   NOW_ALLREADDY_GAME_START_FLG = 1;
   PlayBTNPushSound();
   StopBGM_MJ_Sound();
+  // Off until the replayed opening brings START in after the return.
+  START_ARRIVED_FLG = 0;
   DisableDisplay();
   OPENING_STOP_AniMation();
   pv::Scene* scene = VeskoPlay::createScene();

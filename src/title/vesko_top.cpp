@@ -138,8 +138,16 @@ int Vesko_Top::GET_ASPECT_4_3() {
   return 0;
 }
 
-void Vesko_Top::EnableDisplay() { DISP_ENABLE_FLG = 1; }
+// Called once START is in: from then on touch is on whenever no window is up and no mode is launched.
+void Vesko_Top::EnableDisplay() {
+  START_ARRIVED_FLG = 1;
+  RestoreTouch();
+}
 void Vesko_Top::DisableDisplay() { DISP_ENABLE_FLG = 0; }
+
+void Vesko_Top::RestoreTouch() {
+  if (START_ARRIVED_FLG == 1 && NOW_ALLREADDY_GAME_START_FLG == 0 && !WINDOWS.busy()) DISP_ENABLE_FLG = 1;
+}
 
 void Vesko_Top::SET_EFF_TEXTURE() {
   pv::Texture2D* texture = pv::Director::getInstance()->getTextureCache()->addImage("STAR_DUST_07.png");
@@ -161,14 +169,20 @@ void Vesko_Top::initTouchSetting() {
 void Vesko_Top::onKeyReleased(pv::KeyCode key, pv::Event* event) {
   if (NOW_ALLREADDY_GAME_START_FLG == 1) return;
   if (key != pv::KeyCode::BACK) return;
-  if (WIN_OPEN_FLG == 1) {
+  if (WINDOWS.isClosing(kPanelTag)) {
+    pv::Log("Vesko_Top::onKeyReleased() a window is still closing");
+  } else if (WIN_OPEN_FLG == 1) {
     pv::Log("Vesko_Top::onKeyReleased() back key closes the open window");
+    // As its close button would leave it, without the button's sound.
+    WIN_OPEN_FLG = 0;
     DEL_HELP_WINDOW();
   } else if (HI_SIM_WIN_OPEN_FLG == 1) {
     MODORU_BTN_TOUCH_UP_CALL();
   } else if (START_WIN_OPEN_FLG == 1) {
+    // The close button's lock too, so that no entry answers while the window slides out.
+    START_MENU_LOCK = 1;
     DEL_START_WINDOW();
-  } else if (!getChildByTag(kDimmerTag)) {
+  } else if (!WINDOWS.busy()) {
     DSP_APL_FIN_WINDOW();
   } else {
     pv::Log("Vesko_Top::onKeyReleased() a window is still closing");
@@ -184,6 +198,9 @@ void Vesko_Top::eventHandlerEnd(pv::EventCustom* event) {
   OPENING_START_AniMation();
   READ_GAME_MODE_LOCK();
   NOW_ALLREADDY_GAME_START_FLG = 0;
+  // Touch stays off until the replayed opening has brought START in again.
+  START_ARRIVED_FLG = 0;
+  DisableDisplay();
 }
 
 bool Vesko_Top::OpenTitleWindow(const char* name) {
@@ -191,18 +208,24 @@ bool Vesko_Top::OpenTitleWindow(const char* name) {
     pv::Log("Vesko_Top::%s() a window is open", name);
     return false;
   }
+  if (!WINDOWS.mayOpen(name)) return false;
   WIN_OPEN_FLG = 1;
   return true;
 }
 
-pv::Sprite* Vesko_Top::MakeTitleWindow(const std::string& panelPicture, const pv::Vec2& from, uint8_t frameOpacity) {
+pv::Sprite* Vesko_Top::MakeTitleWindow(const char* name, const std::string& panelPicture, const pv::Vec2& from,
+                                       uint8_t frameOpacity) {
   pv::Size win = WinSize();
   POP_JIKKI_WIN_OPEN_FLG = 0;
   START_MENU_LOCK = 1;
   POP_WIN_SCALE = PopupWindow::panelScale(win);
-  PopupWindow::addDimmer(this, kDimmerTag, PopupWindow::kDimmerOpacity);
-  return PopupWindow::addPanel(this, panelPicture, kPanelTag, POP_WIN_SCALE, from, frameOpacity);
+  pv::Sprite* dimmer = PopupWindow::addDimmer(this, kDimmerTag, PopupWindow::kDimmerOpacity);
+  pv::Sprite* panel = PopupWindow::addPanel(this, panelPicture, kPanelTag, POP_WIN_SCALE, from, frameOpacity);
+  WINDOWS.opened(kPanelTag, name, dimmer, panel, {[this] { DEL_START_BG(); }, [this] { DEL_START_POP(); }});
+  return panel;
 }
+
+bool Vesko_Top::CloseTitleWindow(const pv::Vec2& to) { return WINDOWS.close(kPanelTag, to); }
 
 pv::ControlButton* Vesko_Top::AddButton(pv::Node* panel, const std::string& picture, float scale,
                                         const pv::Size& size, const pv::Vec2& pos, int tag,

@@ -12,6 +12,7 @@
 #include "platform/layer.h"
 #include "platform/size.h"
 #include "platform/vec2.h"
+#include "common/window_set.h"
 #include "records/collection_flags.h"
 
 namespace pv {
@@ -50,9 +51,12 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   void READ_SETTING_DATA();
   // Re-reads the window size; the aspect class (1 below 1.35, 2 below 1.52, else 0).
   int GET_ASPECT_4_3();
-  // Touch switch of the layer's own handlers.
+  // Touch of the layer's own handlers. EnableDisplay comes with START's arrival: touch is on from then
+  // on whenever no window is up and no mode is launched; DisableDisplay turns it off.
   void EnableDisplay();
   void DisableDisplay();
+  // Touch back on, but only once START has arrived, while no mode is launched and no window is up.
+  void RestoreTouch();
   // The effect texture of the menu buttons' swirls.
   void SET_EFF_TEXTURE();
   void initTouchSetting();
@@ -127,7 +131,7 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   void START_LOCK_OFF();
   void DEL_START_WINDOW();
   void DEL_START_WINDOW_NO_ANIM();
-  // The shared teardown of every title window: the dimmer, then the panel (touch back on).
+  // The shared closing steps of every title window, run when its dimmer and its panel have gone.
   void DEL_START_BG();
   void DEL_START_POP();
   void ENTAME_BTN_TOUCH_UP(pv::Ref* sender, Ev e);
@@ -294,6 +298,9 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   int START_MENU_LOCK = 0;               // the start window's buttons refuse
   int POP_JIKKI_WIN_OPEN_FLG = 0;        // the high-speed window covers the start window
   int JIKKI_MENU_FLG_LOCK = 0;           // the high-speed window's buttons refuse
+  int START_ARRIVED_FLG = 0;             // START has slid in since the start-up or the last return
+  // The title's windows, one at a time; the last one gone gives touch back.
+  WindowSet WINDOWS{"Vesko_Top", [this] { RestoreTouch(); }};
   float POP_WIN_SCALE = 1.0f;
   pv::Texture2D* EFF_TEXTURE = nullptr;
   pv::Color3B COL_BLUE, COL_BLACK, COL_WHITE, COL_GREEN, COL_MAGENTA;
@@ -348,8 +355,11 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   pv::KeyValueStore& store();
   // The common first steps of a window that tests WIN_OPEN_FLG: false when refused.
   bool OpenTitleWindow(const char* name);
-  // The dimmer and the panel of a title window entering from below; the panel.
-  pv::Sprite* MakeTitleWindow(const std::string& panelPicture, const pv::Vec2& from, uint8_t frameOpacity);
+  // The dimmer and the panel of a title window entering from `from`, held by WINDOWS; the panel.
+  pv::Sprite* MakeTitleWindow(const char* name, const std::string& panelPicture, const pv::Vec2& from,
+                              uint8_t frameOpacity);
+  // The animated close of the title window that is up, out to `to`; false when none is open.
+  bool CloseTitleWindow(const pv::Vec2& to);
   // A push button on a title panel with its handlers.
   pv::ControlButton* AddButton(pv::Node* panel, const std::string& picture, float scale, const pv::Size& size,
                                const pv::Vec2& pos, int tag, void (Vesko_Top::*up)(pv::Ref*, Ev),

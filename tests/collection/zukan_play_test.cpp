@@ -298,6 +298,29 @@ TEST_F(ZukanShareTest, ShareCapturesTheScreenThenOpensTheDialogWithTextAndPath) 
   EXPECT_EQ(shares_.size(), 2u);
 }
 
+TEST_F(ZukanShareTest, APressTakesEffectOnceUntilItsCaptureHasAnswered) {
+  OpenReady();
+  const float x = zukan_->BTN_DSP_X[RazovZukan::BTN_SHARE], y = zukan_->BTN_DSP_Y[RazovZukan::BTN_SHARE];
+  // Three presses within one frame, before the capture has run.
+  for (int i = 0; i < 3; ++i) {
+    Down(x, y);
+    Up(x, y);
+  }
+  pv::Director::getInstance()->mainLoop();
+  RunFor(0.1);
+  EXPECT_EQ(shares_.size(), 1u);
+  EXPECT_EQ(log_.Count("utils::captureScreen: wrote"), 1);
+  EXPECT_EQ(log_.Count("a share is already under way"), 2);
+  // Once handed over, the button shares again; so it does after a failed capture.
+  pv::FileUtils::getInstance().setWritablePath(writable_ + "/no/such/folder");
+  Press(RazovZukan::BTN_SHARE);
+  RunFor(0.1);
+  pv::FileUtils::getInstance().setWritablePath(writable_);
+  Press(RazovZukan::BTN_SHARE);
+  RunFor(0.1);
+  EXPECT_EQ(shares_.size(), 2u);
+}
+
 TEST_F(ZukanShareTest, AFailedCaptureSharesNothing) {
   OpenReady();
   pv::FileUtils::getInstance().setWritablePath(writable_ + "/no/such/folder");

@@ -6,6 +6,7 @@
 
 #include "common/message_ticker.h"
 #include "common/popup_window.h"
+#include "common/window_set.h"
 #include "platform/label.h"
 #include "platform/layer.h"
 #include "platform/sprite.h"
@@ -104,29 +105,110 @@ TEST_F(WindowPartsTest, WindowOpensFromBelowAndClosesInTwoSteps) {
   RunFor(0.25);
   EXPECT_NEAR(panel->getPositionY(), 568, 0.01);
 
-  int dimmerGone = 0, panelGone = 0;
-  auto closeIt = [&] {
-    PopupWindow::close(
-        layer_, 600, 601, PopupWindow::below(pv::Size(640, 1136)),
-        [&] {
-          ++dimmerGone;
-          layer_->removeChildByTag(600);
-        },
-        [&] {
-          ++panelGone;
-          layer_->removeChildByTag(601);
-        });
-  };
-  closeIt();
+  int dimmerGone = 0, panelGone = 0, idle = 0;
+  WindowSet windows("Layer", [&] { ++idle; });
+  windows.opened(601, "DSP_WINDOW", dimmer, panel, {[&] { ++dimmerGone; }, [&] { ++panelGone; }});
+  EXPECT_TRUE(windows.close(601, PopupWindow::below(pv::Size(640, 1136))));
   RunFor(0.2);
   EXPECT_EQ(dimmerGone + panelGone, 0);
+  EXPECT_LT(panel->getPositionY(), 568) << "on its way down";
   RunFor(0.15);
   EXPECT_EQ(dimmerGone, 1);
   EXPECT_EQ(panelGone, 1);
+  EXPECT_EQ(idle, 1);
   EXPECT_EQ(layer_->getChildrenCount(), 0u);
-  closeIt();  // nothing left to close
+  EXPECT_FALSE(windows.close(601, PopupWindow::below(pv::Size(640, 1136)))) << "nothing left to close";
   RunFor(0.4);
   EXPECT_EQ(dimmerGone + panelGone, 2);
+  EXPECT_EQ(idle, 1);
+}
+
+class WindowSetTest : public WindowPartsTest {
+ protected:
+  struct Made {
+    pv::Sprite* dimmer;
+    pv::Sprite* panel;
+  };
+  Made Make(int dimmerTag, int panelTag) {
+    return {PopupWindow::addDimmer(layer_, dimmerTag, 162),
+            PopupWindow::addPanel(layer_, PopupWindow::kPanelPicture, panelTag, 1.0f,
+                                  PopupWindow::centre(pv::Size(640, 1136)), PopupWindow::kFrameOpacity)};
+  }
+  int Count(int tag) const {
+    int n = 0;
+    for (pv::Node* c : layer_->getChildren()) n += c->getTag() == tag;
+    return n;
+  }
+};
+
+TEST_F(WindowSetTest, OneWindowAtATimeAndTheCloseTakesExactlyWhatItPutUp) {
+  int idle = 0;
+  WindowSet windows("Layer", [&] { ++idle; });
+  Made first = Make(600, 601);
+  windows.opened(601, "DSP_FIRST", first.dimmer, first.panel);
+  EXPECT_FALSE(windows.mayOpen("DSP_SECOND"));
+  EXPECT_EQ(log_.Count("Layer::DSP_SECOND() refused: DSP_FIRST is up"), 1);
+  ASSERT_TRUE(windows.close(601, PopupWindow::below(pv::Size(640, 1136))));
+  EXPECT_FALSE(windows.close(601, PopupWindow::below(pv::Size(640, 1136)))) << "already closing";
+  EXPECT_FALSE(windows.mayOpen("DSP_SECOND"));
+  EXPECT_EQ(log_.Count("Layer::DSP_SECOND() refused: DSP_FIRST is still closing"), 1);
+  EXPECT_TRUE(windows.isClosing(601));
+
+  // Someone else's nodes on the same tags are not the window's and stay.
+  Made other = Make(600, 601);
+  RunFor(0.35);
+  EXPECT_EQ(Count(600), 1);
+  EXPECT_EQ(Count(601), 1);
+  EXPECT_EQ(layer_->getChildByTag(601), other.panel);
+  EXPECT_EQ(layer_->getChildByTag(600), other.dimmer);
+  EXPECT_EQ(idle, 1);
+  EXPECT_FALSE(windows.busy());
+  EXPECT_TRUE(windows.mayOpen("DSP_SECOND"));
+}
+
+TEST_F(WindowSetTest, RemovalAtOnceRunsEachStepOnceAlsoMidClose) {
+  struct Case {
+    const char* what;
+    double closedFor;  // -1: never closed with animation
+  };
+  const Case cases[] = {{"open", -1}, {"just closing", 0}, {"halfway out", 0.15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int dimmerGone = 0, panelGone = 0, idle = 0;
+    WindowSet windows("Layer", [&] { ++idle; });
+    Made w = Make(600, 601);
+    pv::Sprite* extra = pv::Sprite::create();
+    layer_->addChild(extra, 602, 602);
+    windows.opened(601, "DSP_WINDOW", w.dimmer, w.panel, {[&] { ++dimmerGone; }, [&] { ++panelGone; }});
+    windows.attach(601, extra);
+    if (c.closedFor >= 0) {
+      windows.close(601, PopupWindow::below(pv::Size(640, 1136)));
+      RunFor(c.closedFor);
+    }
+    windows.removeNow(601);
+    EXPECT_EQ(layer_->getChildrenCount(), 0u) << "dimmer, panel and the attached node";
+    EXPECT_EQ(dimmerGone, 1);
+    EXPECT_EQ(panelGone, 1);
+    EXPECT_EQ(idle, 1);
+    RunFor(0.4);
+    EXPECT_EQ(dimmerGone + panelGone + idle, 3) << "the animation's end finds nothing more to do";
+  }
+}
+
+TEST_F(WindowSetTest, AnAttachedNodeDroppedEarlyGoesAloneAndTheLayerMayGoFirst) {
+  WindowSet windows("Layer", nullptr);
+  Made w = Make(600, 601);
+  pv::Sprite* extra = pv::Sprite::create();
+  layer_->addChild(extra, 602, 602);
+  windows.opened(601, "DSP_WINDOW", w.dimmer, w.panel);
+  windows.attach(601, extra);
+  windows.drop(601, extra);
+  EXPECT_EQ(Count(602), 0);
+  EXPECT_EQ(Count(601), 1);
+  EXPECT_TRUE(windows.isOpen(601));
+  // A window still up when its layer leaves the screen: the holds are let go without a crash.
+  windows.close(601, PopupWindow::below(pv::Size(640, 1136)));
+  pv::Director::getInstance()->reset();
 }
 
 }  // namespace
