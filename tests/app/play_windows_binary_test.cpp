@@ -42,7 +42,7 @@ class PlayWindowsBinary : public ::testing::Test {
     game_process::GameProcess game(args, (dir_ / "stderr.txt").string());
     game_process::Outcome out = game.killAfter(120);
     EXPECT_TRUE(out.exited && out.status == 0) << game_process::ReadText((dir_ / "stderr.txt").string());
-    return game_process::ReadLines(logFile);
+    return game_process::ReadLogLines(logFile);
   }
   static int Count(const std::vector<std::string>& lines, const std::string& text) {
     int n = 0;

@@ -67,7 +67,7 @@ class MissingPictureTest : public ::testing::TestWithParam<MissingPicture> {
     for (const std::string& a : args) cmd << " '" << a << "'";
     cmd << " >/dev/null 2>&1";
     const int raw = std::system(cmd.str().c_str());
-    lines_ = game_process::ReadLines(logFile.string());
+    lines_ = game_process::ReadLogLines(logFile.string());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
   int Lines(const std::string& line) const {
