@@ -108,7 +108,9 @@ TEST(SqliteStore, UnreadableRowsReadAsDefault) {
     const char* type;
     const char* value;
   } rows[] = {
-      {"text in an int row", "0", "'12'"},
+      {"text that is no number in an int row", "0", "'12abc'"},
+      {"text of a number too big for an int", "0", "'4294967296'"},
+      {"text that is no number in a double row", "1", "'1.5x'"},
       {"blob in an int row", "0", "x'0102'"},
       {"real in an int row", "0", "1.5"},
       {"int beyond 32 bits", "0", "4294967296"},
@@ -134,7 +136,55 @@ TEST(SqliteStore, UnreadableRowsReadAsDefault) {
     std::string key = "K" + std::to_string(n++);
     EXPECT_EQ(s->getIntegerForKey(key, -7), -7) << r.what;
     EXPECT_DOUBLE_EQ(s->getDoubleForKey(key, -7.5), -7.5) << r.what;
+    EXPECT_TRUE(s->holdsUnreadable(key, true)) << r.what;
+    EXPECT_TRUE(s->holdsUnreadable(key, false)) << r.what;
   }
+}
+
+// An edited store: numbers kept as text read as their numbers; every key no read can use is named
+// in the log once, at the open or at the first read of the wrong type.
+TEST(SqliteStore, NumericTextReadsAsItsNumberAndUnreadableKeysAreNamed) {
+  ScratchDir dir;
+  std::string path = dir.file("store.sqlite");
+  pv::SqliteStore::open(path).reset();
+  RawExec(path,
+          "INSERT INTO kv (key, type, value) VALUES ('SYS_DATA_SADAMA_NUM_1', 0, '15000'), ('NEGATIVE', 0, '-42'), "
+          "('RUIKEI', 1, '2.5'), ('SPACED', 0, ' 7'), ('BLOB_KEY', 0, x'01'), ('WIDE', 0, 3000000000), "
+          "('A_DOUBLE', 1, 0.5)");
+  LogCapture log;
+  auto s = pv::SqliteStore::open(path);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->getIntegerForKey("SYS_DATA_SADAMA_NUM_1", 0), 15000);
+  EXPECT_EQ(s->getIntegerForKey("NEGATIVE", 0), -42);
+  EXPECT_DOUBLE_EQ(s->getDoubleForKey("RUIKEI", 0), 2.5);
+  EXPECT_FALSE(s->holdsUnreadable("SYS_DATA_SADAMA_NUM_1", true));
+  EXPECT_FALSE(s->holdsUnreadable("MISSING", true)) << "a missing key is no damage";
+  for (const char* key : {"SPACED", "BLOB_KEY", "WIDE"}) {
+    EXPECT_EQ(s->getIntegerForKey(key, -1), -1) << key;
+    EXPECT_TRUE(log.contains(std::string("key ") + key + " holds")) << key;
+  }
+  // The wrong type is named at its first read only.
+  EXPECT_FALSE(log.contains("key A_DOUBLE"));
+  EXPECT_EQ(s->getIntegerForKey("A_DOUBLE", -1), -1);
+  EXPECT_EQ(s->getIntegerForKey("A_DOUBLE", -1), -1);
+  EXPECT_TRUE(s->holdsUnreadable("A_DOUBLE", true));
+  EXPECT_FALSE(s->holdsUnreadable("A_DOUBLE", false));
+  int named = 0;
+  for (const auto& l : log.lines) named += l.find("key A_DOUBLE") != std::string::npos;
+  EXPECT_EQ(named, 1);
+  // A rewrite makes the key readable, and it is stored as a number again.
+  s->setIntegerForKey("SYS_DATA_SADAMA_NUM_1", 15000);
+  ASSERT_TRUE(s->flush());
+  s.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT typeof(value) FROM kv WHERE key = 'SYS_DATA_SADAMA_NUM_1'", -1, &st, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "integer");
+  sqlite3_finalize(st);
+  sqlite3_close(db);
 }
 
 // Files the store cannot use: each is moved aside and a working, empty store takes its place.
