@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -334,4 +339,177 @@ TEST(SqliteStore, KilledWriterLeavesWholeBatches) {
     }
     stored = batch;
   }
+}
+
+namespace {
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// No file of the folder was renamed aside.
+bool NothingMovedAside(const std::string& dir) {
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().find(".broken-") != std::string::npos) return false;
+  return true;
+}
+
+// Runs fn in a child process and answers its exit status (what a process-wide limit needs).
+int InChild(const std::function<int()>& fn) {
+  pid_t pid = fork();
+  if (pid == 0) _exit(fn());
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : 100 + WTERMSIG(raw);
+}
+
+}  // namespace
+
+// A sound store that cannot be opened now (another program holds it, a journal link dangles, the
+// folder is closed, no descriptor or memory is left) is left where it is, untouched, and open says
+// so; once the cause is gone it opens with its data.
+TEST(SqliteStore, SoundStoreThatCannotBeOpenedNowIsLeftAsItIs) {
+  using Refusal = pv::SqliteStore::Refusal;
+  struct Case {
+    const char* what;
+    // Makes the trouble, tries the open and answers its refusal; undoes the trouble after.
+    std::function<Refusal(const std::string& dir, const std::string& path)> attempt;
+  };
+  auto openWhy = [](const std::string& path) {
+    Refusal why = Refusal::None;
+    auto s = pv::SqliteStore::open(path, &why);
+    return s ? Refusal::None : why;
+  };
+  const Case cases[] = {
+      {"rollback-journal store under BEGIN EXCLUSIVE",
+       [&](const std::string&, const std::string& path) {
+         sqlite3* other = nullptr;
+         sqlite3_open(path.c_str(), &other);
+         sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+         Refusal r = openWhy(path);
+         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+         sqlite3_close(other);
+         return r;
+       }},
+      {"WAL store held with locking_mode=EXCLUSIVE",
+       [&](const std::string&, const std::string& path) {
+         sqlite3* other = nullptr;
+         sqlite3_open(path.c_str(), &other);
+         sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; UPDATE kv SET value = value WHERE key = 'KEEP';", nullptr,
+                      nullptr, nullptr);
+         Refusal r = openWhy(path);
+         sqlite3_close(other);
+         return r;
+       }},
+      {"dangling store.sqlite-wal link",
+       [&](const std::string& dir, const std::string& path) {
+         fs::create_symlink(dir + "/nowhere/wal", path + "-wal");
+         Refusal r = openWhy(path);
+         EXPECT_FALSE(fs::exists(dir + "/nowhere")) << "the link's target was made";
+         fs::remove(path + "-wal");
+         return r;
+       }},
+      {"no file descriptor left",
+       [&](const std::string&, const std::string& path) {
+         return static_cast<Refusal>(InChild([&] {
+           struct rlimit few{64, 64};
+           setrlimit(RLIMIT_NOFILE, &few);
+           while (::open("/dev/null", O_RDONLY) >= 0) {
+           }
+           return static_cast<int>(openWhy(path));
+         }));
+       }},
+      {"out of memory",
+       [&](const std::string&, const std::string& path) {
+         sqlite3_hard_heap_limit64(sqlite3_memory_used() + 4096);
+         Refusal r = openWhy(path);
+         sqlite3_hard_heap_limit64(0);
+         return r;
+       }},
+      {"folder closed to this user",
+       [&](const std::string& dir, const std::string& path) {
+         if (geteuid() != 0) {
+           fs::permissions(dir, fs::perms::none);
+           Refusal r = openWhy(path);
+           fs::permissions(dir, fs::perms::owner_all);
+           return r;
+         }
+         // Root reads any folder: the open runs as another user.
+         return static_cast<Refusal>(InChild([&] {
+           if (chmod(dir.c_str(), 0) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return 99;
+           return static_cast<int>(openWhy(path));
+         }));
+       }},
+  };
+  const Refusal expected[] = {Refusal::InUse,   Refusal::InUse,   Refusal::Trouble,
+                              Refusal::Trouble, Refusal::Trouble, Refusal::Trouble};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    const std::string path = dir.file("store.sqlite");
+    {
+      auto s = pv::SqliteStore::open(path);
+      ASSERT_TRUE(s);
+      s->setIntegerForKey("KEEP", 42);
+      ASSERT_TRUE(s->flush());
+    }
+    const std::string before = Bytes(path);
+    LogCapture log;
+    EXPECT_EQ(c.attempt(dir.path(), path), expected[i]);
+    chmod(dir.path().c_str(), 0700);
+    EXPECT_TRUE(NothingMovedAside(dir.path()));
+    EXPECT_FALSE(log.contains("moved it to"));
+    EXPECT_TRUE(fs::is_regular_file(path));
+    if (expected[i] == Refusal::Trouble) EXPECT_EQ(Bytes(path), before) << "the store file was changed";
+    auto again = pv::SqliteStore::open(path);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getIntegerForKey("KEEP", 0), 42);
+  }
+}
+
+// A file too short to be a store holds nothing: it is replaced, with a line that says so.
+TEST(SqliteStore, FileOfNoOrOneByteIsReplacedWithALogLine) {
+  for (const char* content : {"", "x"}) {
+    SCOPED_TRACE(std::to_string(std::strlen(content)) + " bytes");
+    ScratchDir dir;
+    const std::string path = dir.file("store.sqlite");
+    std::ofstream(path) << content;
+    LogCapture log;
+    auto s = pv::SqliteStore::open(path);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(log.contains("held " + std::to_string(std::strlen(content)) + " bytes"));
+    s->setIntegerForKey("K", 1);
+    EXPECT_TRUE(s->flush());
+  }
+}
+
+// Odd stores that are still the player's: a store.sqlite that is a link is used where it points
+// (and stays a link), and a trigger planted in the store is dropped before it can run on a save.
+TEST(SqliteStore, LinkedStoreIsFollowedAndPlantedTriggersAreDropped) {
+  ScratchDir dir;
+  fs::create_directories(dir.file("synced"));
+  const std::string target = dir.file("synced/store.sqlite"), path = dir.file("store.sqlite");
+  fs::create_symlink(target, path);
+  {
+    auto s = pv::SqliteStore::open(path);
+    ASSERT_TRUE(s);
+    s->setIntegerForKey("KEEP", 7);
+    ASSERT_TRUE(s->flush());
+  }
+  EXPECT_TRUE(fs::is_symlink(path));
+  ASSERT_TRUE(fs::is_regular_file(target));
+  RawExec(target, "CREATE TRIGGER planted AFTER INSERT ON kv BEGIN INSERT OR REPLACE INTO kv VALUES ('PLANTED', 0, 1); END;");
+  LogCapture log;
+  auto s = pv::SqliteStore::open(path);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(log.contains("dropped the trigger planted"));
+  EXPECT_EQ(s->getIntegerForKey("KEEP", 0), 7);
+  s->setIntegerForKey("NEW", 1);
+  ASSERT_TRUE(s->flush());
+  s.reset();
+  auto again = pv::SqliteStore::open(path);
+  EXPECT_EQ(again->getIntegerForKey("PLANTED", 0), 0) << "the planted trigger ran";
+  EXPECT_TRUE(fs::is_symlink(path));
 }
