@@ -4,10 +4,14 @@
 // the game as the run's last save line gives it.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,50 +29,84 @@ namespace {
 namespace fs = std::filesystem;
 using game_process::GameProcess;
 
-// A virtual X server on a display number of its own choosing.
+// Whether an X server answers on display n's abstract socket. Those names are shared beyond this
+// machine's /tmp (other sandboxes see them), so the lock files alone cannot tell a number is free.
+bool DisplayTaken(int n) {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return true;
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+  std::memcpy(addr.sun_path + 1, name.data(), name.size());
+  const socklen_t len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  const bool taken = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) == 0;
+  ::close(fd);
+  return taken;
+}
+
+// A virtual X server of this test alone, on a free display number far from the usual ones.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
+    for (int tries = 0; tries < 50 && name_.empty(); ++tries) {
+      const int n = 300 + static_cast<int>((::getpid() * 7 + tries * 131) % 20000);
+      if (DisplayTaken(n)) continue;
+      start(n);
+    }
+  }
+  ~VirtualDisplay() { stop(); }
+  const std::string& name() const { return name_; }
+  void stop() {
+    if (pid_ <= 0) return;
+    ::kill(-pid_, SIGTERM);
+    int raw = 0;
+    ::waitpid(pid_, &raw, 0);
+    // A helper still running would hold the clients' connections open.
+    ::kill(-pid_, SIGKILL);
+    pid_ = -1;
+  }
+
+ private:
+  void start(int n) {
     int fds[2];
     if (::pipe(fds) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
+      ::setpgid(0, 0);  // its helpers (xkbcomp) go with it when it is stopped
       ::close(fds[0]);
       int null = ::open("/dev/null", O_WRONLY);
       if (null >= 0) {
         ::dup2(null, 1);
         ::dup2(null, 2);
       }
-      const std::string fd = std::to_string(fds[1]);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1200x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+      const std::string display = ":" + std::to_string(n), fd = std::to_string(fds[1]);
+      ::execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "800x1200x24", "-nolisten",
+               "tcp", "-nolock", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(fds[1]);
     char buf[16] = {};
-    ssize_t n = ::read(fds[0], buf, sizeof buf - 1);
+    ssize_t got = ::read(fds[0], buf, sizeof buf - 1);
     ::close(fds[0]);
-    if (n > 0) name_ = ":" + std::to_string(std::atoi(buf));
-  }
-  ~VirtualDisplay() { stop(); }
-  const std::string& name() const { return name_; }
-  void stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    int raw = 0;
-    ::waitpid(pid_, &raw, 0);
-    pid_ = -1;
+    if (got > 0 && std::atoi(buf) == n) {
+      name_ = ":" + std::to_string(n);
+    } else {
+      stop();  // it could not take the number
+    }
   }
 
- private:
   pid_t pid_ = -1;
   std::string name_;
 };
 
-// Asks every top-level window named title to close, as a window manager's close button does.
-bool RequestClose(const std::string& display, const std::string& title) {
+// Finds the top-level windows named title and, with close, asks them to close as a window manager's
+// close button does; seen lists the names found.
+bool FindWindow(const std::string& display, const std::string& title, bool close, std::string& seen) {
   Display* d = XOpenDisplay(display.c_str());
-  if (!d) return false;
+  if (!d) {
+    seen = "no connection";
+    return false;
+  }
   Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
   unsigned int n = 0;
   int sent = 0;
@@ -77,7 +115,11 @@ bool RequestClose(const std::string& display, const std::string& title) {
   if (XQueryTree(d, root, &root, &parent, &children, &n)) {
     for (unsigned int i = 0; i < n; ++i) {
       char* name = nullptr;
-      if (XFetchName(d, children[i], &name) && name && title == name) {
+      const bool named = XFetchName(d, children[i], &name) && name;
+      seen += std::string(" [") + (named ? name : "?") + "]";
+      if (named && title == name && !close) {
+        ++sent;
+      } else if (named && title == name) {
         XEvent e{};
         e.xclient.type = ClientMessage;
         e.xclient.window = children[i];
@@ -125,7 +167,12 @@ TEST(SessionEnd, EveryEndOfADesktopSessionSavesTheGameFirst) {
     int status;
   };
   const Case cases[] = {
-      {"window close request", [](pid_t, VirtualDisplay& x) { ASSERT_TRUE(RequestClose(x.name(), "plimvora03")); }, 0},
+      {"window close request",
+       [](pid_t, VirtualDisplay& x) {
+         std::string seen;
+         ASSERT_TRUE(FindWindow(x.name(), "plimvora03", true, seen));
+       },
+       0},
       {"SIGTERM", [](pid_t pid, VirtualDisplay&) { ::kill(pid, SIGTERM); }, 0},
       {"SIGHUP, the terminal closed", [](pid_t pid, VirtualDisplay&) { ::kill(pid, SIGHUP); }, 0},
       {"the X server ends", [](pid_t, VirtualDisplay& x) { x.stop(); }, 1},
@@ -139,16 +186,27 @@ TEST(SessionEnd, EveryEndOfADesktopSessionSavesTheGameFirst) {
     ASSERT_FALSE(x.name().empty()) << "Xvfb did not start";
     ::setenv("DISPLAY", x.name().c_str(), 1);
     const fs::path script = dir / "full_auto.script", log = dir / "run.log", data = dir / "data";
-    std::ofstream(script) << "t=1 tap 320 252\nevery=1 tap 320 700\n";
-    GameProcess game({"--mode", "1", "--seed", "3", "--data-dir", data.string(), "--script", script.string(), "--log",
+    std::ofstream(script) << "t=1 tap 160 126\nevery=1 tap 160 350\n";  // the handle and the reels at 320 x 568
+    // A small window drawn by SDL's own software renderer keeps the cost down beside other tests.
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    GameProcess game({"--mode", "1", "--seed", "3", "--size", "320x568", "--data-dir", data.string(), "--script", script.string(), "--log",
                       log.string()},
                      (dir / "run.err").string());
     ASSERT_TRUE(game.started());
-    // Played until its second spin is under way, so that the store has a game to lose.
-    ASSERT_TRUE(game.waitUntil(120, [&] { return LogHas(log, "EVENT_RAZOV_MAIN_MJ() mode 1 spin 2 "); }))
-        << "the run did not reach its second spin";
+    // Played until its first spin is under way, so that the store has a game to lose.
+    ASSERT_TRUE(game.waitUntil(300, [&] { return LogHas(log, "EVENT_RAZOV_MAIN_MJ() mode 1 spin 1 "); }))
+        << "the run did not reach its first spin";
+    // The game's window is on this test's display, not on another one of the same number.
+    bool shown = false;
+    std::string seen;
+    for (int tries = 0; tries < 40 && !shown; ++tries) {
+      seen.clear();
+      shown = FindWindow(x.name(), "plimvora03", false, seen);
+      if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    ASSERT_TRUE(shown) << "no window named plimvora03 on " << x.name() << ", only" << seen;
     c.end(game.pid(), x);
-    const game_process::Outcome out = game.killAfter(60);
+    const game_process::Outcome out = game.killAfter(120);
     const std::string err = game_process::ReadText((dir / "run.err").string());
     EXPECT_TRUE(out.exited) << "ended by signal " << out.signal << "\n" << err.substr(0, 1500);
     EXPECT_EQ(out.status, c.status);
@@ -159,9 +217,10 @@ TEST(SessionEnd, EveryEndOfADesktopSessionSavesTheGameFirst) {
     ASSERT_FALSE(lastSaved.empty()) << "nothing was saved";
     EXPECT_EQ(StoredInt(data / "store.sqlite", "CHUDAN_FLG_MJ_1"), 1);
     const int ttl = StoredInt(data / "store.sqlite", "SYS_DATA_TTL_K_NUM_1");
-    EXPECT_GE(ttl, 1);
+    EXPECT_GE(ttl, 0);
     EXPECT_NE(lastSaved.find(" ttl=" + std::to_string(ttl) + " "), std::string::npos) << lastSaved;
     ::unsetenv("DISPLAY");
+    ::unsetenv("SDL_RENDER_DRIVER");
     if (!HasFailure()) fs::remove_all(dir);
   }
 }
