@@ -433,8 +433,9 @@ bool SqliteStore::commit(bool quick) {
     quickNow_ = quick;
   const char* failedAt = "begin";
   bool ok = tryCommit(failedAt);
-  if (!ok && (lastRc_ & 0xff) == SQLITE_FULL) {
-    // On a full disk only a checkpoint shrinks the WAL; every later save would fail without it.
+  if (!ok && ((lastRc_ & 0xff) == SQLITE_FULL || lastRc_ == SQLITE_IOERR_WRITE)) {
+    // On a full disk only a checkpoint shrinks the WAL; every later save would fail without it. A
+    // quota or file size limit shows as a failed write rather than as a full disk.
     sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     ok = tryCommit(failedAt);
   }

@@ -513,3 +513,69 @@ TEST(SqliteStore, LinkedStoreIsFollowedAndPlantedTriggersAreDropped) {
   EXPECT_EQ(again->getIntegerForKey("PLANTED", 0), 0) << "the planted trigger ran";
   EXPECT_TRUE(fs::is_symlink(path));
 }
+
+namespace {
+
+// While alive, no file of this process may be written past `bytes` (a disk that is full there).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old_;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  struct rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+// A full disk: the WAL only shrinks by a checkpoint, so a save that finds no room checkpoints and
+// tries once more; when even that fails the writes stay pending and the failure is logged once
+// however often the game saves, and the writes land once there is room again.
+TEST(SqliteStore, FullDiskIsRetriedAfterACheckpointAndLoggedOnce) {
+  ScratchDir dir;
+  const std::string path = dir.file("store.sqlite");
+  auto s = pv::SqliteStore::open(path);
+  ASSERT_TRUE(s);
+  // A small file and a long WAL of many saves of the same few keys.
+  for (int save = 0; save < 60; ++save) {
+    for (int k = 0; k < 20; ++k) s->setIntegerForKey("KEY_" + std::to_string(k), save);
+    ASSERT_TRUE(s->flush());
+  }
+  const auto wal = static_cast<rlim_t>(fs::file_size(path + "-wal"));
+  ASSERT_GT(wal, 4 * fs::file_size(path)) << "the WAL is expected to be the big file";
+  LogCapture log;
+  {
+    FileSizeLimit full(wal + 100);  // the next frame finds room for a part of it only
+    for (int k = 0; k < 20; ++k) s->setIntegerForKey("KEY_" + std::to_string(k), 1000 + k);
+    EXPECT_TRUE(s->flush()) << "the checkpoint made room for the retry";
+  }
+  EXPECT_LT(fs::file_size(path + "-wal"), wal);
+  EXPECT_FALSE(log.contains("failed"));
+  {
+    FileSizeLimit full(1024);
+    for (int save = 0; save < 5; ++save) {
+      s->setIntegerForKey("SAVE", save);
+      EXPECT_FALSE(s->flushQuick());
+    }
+  }
+  int lines = 0;
+  for (const auto& l : log.lines) lines += l.find("they stay pending") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(s->pendingCount(), 1u);
+  ASSERT_TRUE(s->flush());
+  s.reset();
+  auto again = pv::SqliteStore::open(path);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->getIntegerForKey("KEY_19", 0), 1019);
+  EXPECT_EQ(again->getIntegerForKey("SAVE", -1), 4);
+}
