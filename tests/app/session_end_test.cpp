@@ -56,6 +56,7 @@ class VirtualDisplay {
   }
   ~VirtualDisplay() { stop(); }
   const std::string& name() const { return name_; }
+  bool alive() const { return pid_ > 0 && ::kill(pid_, 0) == 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
   void stop() {
     if (pid_ <= 0) return;
     ::kill(-pid_, SIGTERM);
@@ -180,6 +181,9 @@ TEST(SessionEnd, EveryEndOfADesktopSessionSavesTheGameFirst) {
   const fs::path dir = fs::temp_directory_path() / ("plimvora_session_end_" + std::to_string(::getpid()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // Display numbers are shared with whatever else runs on this machine: a run whose window is not
+    // on this test's server is started again on another one.
+    for (int attempt = 0; attempt < 3; ++attempt) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     VirtualDisplay x;
@@ -204,7 +208,12 @@ TEST(SessionEnd, EveryEndOfADesktopSessionSavesTheGameFirst) {
       shown = FindWindow(x.name(), "plimvora03", false, seen);
       if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
-    ASSERT_TRUE(shown) << "no window named plimvora03 on " << x.name() << ", only" << seen;
+    if (!shown) {
+      std::printf("%s: no window named plimvora03 on %s (%s, server %s); starting again on another display\n",
+                  c.what, x.name().c_str(), seen.c_str(), x.alive() ? "running" : "gone");
+      ASSERT_LT(attempt, 2) << "no window named plimvora03 on " << x.name() << ", only" << seen;
+      continue;
+    }
     c.end(game.pid(), x);
     const game_process::Outcome out = game.killAfter(120);
     const std::string err = game_process::ReadText((dir / "run.err").string());
@@ -222,6 +231,8 @@ TEST(SessionEnd, EveryEndOfADesktopSessionSavesTheGameFirst) {
     ::unsetenv("DISPLAY");
     ::unsetenv("SDL_RENDER_DRIVER");
     if (!HasFailure()) fs::remove_all(dir);
+    break;
+    }
   }
 }
 
