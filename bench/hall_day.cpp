@@ -27,6 +27,7 @@ struct Run {
   double simulated = 0;  // seconds of game time, from the binary's closing line
   long peakKb = 0;       // the child's peak resident memory
   bool gameEnded = false;
+  int savesAsPlayGoesOn = 0;  // the periodic saves of the settled game
   std::vector<std::pair<double, long>> resident;  // (game time, kB) from the periodic lines
 };
 
@@ -72,6 +73,8 @@ Run RunGame(const fs::path& dataDir, const fs::path& script, const fs::path& log
       r.resident.emplace_back(t, kb);
     else if (line.find("game ends:") != std::string::npos)
       r.gameEnded = true;
+    else if (line.find("SAVE_SYSTEM_DATA_MJ(3)") != std::string::npos)
+      ++r.savesAsPlayGoesOn;
   }
   return r;
 }
@@ -91,6 +94,7 @@ void Report(const std::string& name, const Run& r) {
   }
   Figure(name, Fmt("%.0fx real time, %.2f s wall, %.0f s simulated (target >= 2000x)", r.simulated / r.wall, r.wall,
                    r.simulated));
+  if (r.savesAsPlayGoesOn > 0) Figure(name + " saves as play goes on", Fmt("%.0f", r.savesAsPlayGoesOn));
   Figure(name + " peak memory", Fmt("%.1f MB (target <= 150 MB)", r.peakKb / 1024.0));
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev
   libchipmunk-dev libsqlite3-dev sqlite3
   libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev

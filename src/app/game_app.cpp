@@ -88,10 +88,17 @@ int GameApp::openDataServices(const std::string& dataDir) {
   int status = s.dataDir->open(dataDir);
   if (status != 0) return status;
 
-  std::shared_ptr<pv::KeyValueStore> store = pv::SqliteStore::open(s.dataDir->path() + pv::SqliteStore::kFileName);
+  pv::SqliteStore::Refusal why = pv::SqliteStore::Refusal::None;
+  std::shared_ptr<pv::KeyValueStore> store =
+      pv::SqliteStore::open(s.dataDir->path() + pv::SqliteStore::kFileName, &why);
   if (!store) {
-    pv::Log("GameApp: no store file can be used; this run keeps its data in memory");
-    store = std::make_shared<pv::MemoryStore>();
+    // The file is left as it is: playing on without it would lose the session.
+    if (why == pv::SqliteStore::Refusal::InUse)
+      pv::Log("plimvora: store in use by another program: %s%s", s.dataDir->path().c_str(), pv::SqliteStore::kFileName);
+    else
+      pv::Log("plimvora: the store in %s cannot be used now (the line above says why); nothing was changed",
+              s.dataDir->path().c_str());
+    return pv::DataDir::kExitStatus;
   }
   pv::KeyValueStore::setInstance(store);
 

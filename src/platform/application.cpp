@@ -223,8 +223,10 @@ int Application::run(int argc, char** argv) {
     return status;
   }
 
+  // A closed terminal (SIGHUP) ends the run as SIGTERM does: saved first.
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+  std::signal(SIGHUP, OnSignal);
 
   Director* director = Director::getInstance();
   // Only a headless run without timed screenshots never draws on schedule.
@@ -272,6 +274,18 @@ int Application::run(int argc, char** argv) {
     applicationWillEnterForeground();
   };
   SdlWindow::Sink sink{[&] { quit = true; }, toBackground, toForeground};
+  // Every end saves as when the app leaves the screen, then commits the store.
+  auto saveBeforeTheEnd = [&] {
+    if (!inBackground) applicationDidEnterBackground();
+    KeyValueStore::getInstance()->flush();
+  };
+  if (window) {
+    window->onDisplayLost([&] {
+      Log("Application: the display went away; saving before the end");
+      saveBeforeTheEnd();
+      SetLogFile("");
+    });
+  }
 
   double clock = 0;  // harness time: one frame interval per loop, in both modes
   uint64_t loops = 0;
@@ -368,9 +382,7 @@ int Application::run(int argc, char** argv) {
   Log("Application: ran %.3f s of game time in %llu frames", clock, static_cast<unsigned long long>(loops));
   if (!plan.endAtLog.empty()) SetLogSink({});
 
-  // --- the end: save as when the app leaves the screen, then commit the store ---
-  if (!inBackground) applicationDidEnterBackground();
-  KeyValueStore::getInstance()->flush();
+  saveBeforeTheEnd();
   director->reset();
   window.reset();
   FlushLog();

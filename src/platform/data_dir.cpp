@@ -33,8 +33,13 @@ int DataDir::open(const std::string& dir) {
   std::string folder = dir;
   if (folder.back() != '/') folder.push_back('/');
   std::string lockPath = folder + kLockFileName;
-  // Close-on-exec so a browser started from the game does not keep the lock after we quit.
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Close-on-exec so a browser started from the game does not keep the lock after we quit; no
+  // following, so a planted link never makes its target.
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0 && errno == ELOOP) {
+    Log("plimvora: the lock file %s is a link; remove it to play on this data dir", lockPath.c_str());
+    return kExitStatus;
+  }
   if (fd < 0) {
     Log("plimvora: cannot write in data dir %s: %s", dir.c_str(), std::strerror(errno));
     return kExitStatus;

@@ -1,6 +1,10 @@
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +46,28 @@ Size SdlWindow::fitWindow(const Size& design, int usableWidth, int usableHeight)
   float k = std::min({1.0f, roomW / design.width, roomH / design.height});
   if (k >= 1.0f) return design;
   return Size(std::max(1.0f, std::floor(design.width * k)), std::max(1.0f, std::floor(design.height * k)));
+}
+
+namespace {
+
+std::function<void()> g_displayLost;
+
+// Xlib ends the process when this returns, so the save happens here and the end follows at once:
+// nothing else may touch the dead connection.
+int OnDisplayConnectionLost(Display*) {
+  std::function<void()> fn = std::move(g_displayLost);
+  g_displayLost = nullptr;
+  if (fn) fn();
+  _exit(SdlWindow::kDisplayLostStatus);
+}
+
+}  // namespace
+
+void SdlWindow::onDisplayLost(std::function<void()> fn) {
+  g_displayLost = std::move(fn);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  // SDL's X11 backend leaves a lost connection to Xlib, whose default ends the process unsaved.
+  if (driver && std::strcmp(driver, "x11") == 0) XSetIOErrorHandler(OnDisplayConnectionLost);
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size& designSize, bool fullscreen,

@@ -39,6 +39,10 @@ class SdlWindow {
   RenderBackend* backend();
   // Handles pending window events (touches and keys go to the director's input queue).
   void pollEvents(const Sink& sink);
+  // Called where the loss of the display is noticed (the X server or its connection ended), from
+  // inside SDL: it must save what must not be lost. The process then ends with kDisplayLostStatus.
+  void onDisplayLost(std::function<void()> fn);
+  static constexpr int kDisplayLostStatus = 1;
   void toggleFullscreen();
 
  private:

@@ -1,14 +1,20 @@
 #include "platform/sqlite_store.h"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <sqlite3.h>
 #include <string>
-#include <sys/stat.h>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -45,6 +51,55 @@ std::string MoveAside(const std::string& path) {
   return target;
 }
 
+// The target of a link, followed to its end; the path itself when it is no link or dangles.
+std::string Resolved(const std::string& path) {
+  char* real = realpath(path.c_str(), nullptr);
+  if (!real) return path;
+  std::string out = real;
+  std::free(real);
+  return out;
+}
+
+// A journal name that is a link to nothing: SQLite would make the missing target, or fail.
+std::string DanglingJournalLink(const std::string& path) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::string p = path + suffix;
+    struct stat st;
+    if (lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && stat(p.c_str(), &st) != 0) return p;
+  }
+  return "";
+}
+
+long long FileSize(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A whole decimal number in the int range, as an edited store may hold it in a text.
+bool ParseIntText(const char* text, long long& out) {
+  if (!text || !(std::isdigit(static_cast<unsigned char>(*text)) || *text == '-' || *text == '+')) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(text, &end, 10);
+  if (errno != 0 || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
+  out = v;
+  return true;
+}
+
+bool ParseDoubleText(const char* text, double& out) {
+  if (!text || !(std::isdigit(static_cast<unsigned char>(*text)) || *text == '-' || *text == '+' || *text == '.'))
+    return false;
+  char* end = nullptr;
+  double v = std::strtod(text, &end);
+  if (*end != '\0' || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
 bool Exec(sqlite3* db, const char* sql) {
   char* err = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
@@ -55,8 +110,10 @@ bool Exec(sqlite3* db, const char* sql) {
   return true;
 }
 
-// Runs a pragma that answers one text row and compares it.
-bool PragmaAnswers(sqlite3* db, const char* sql, const char* expected) {
+// Runs a pragma that answers one text row and compares it; answered tells a different answer from
+// a failure to run.
+bool PragmaAnswers(sqlite3* db, const char* sql, const char* expected, bool* answered = nullptr) {
+  if (answered) *answered = false;
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
     Log("SqliteStore: %s failed: %s", sql, sqlite3_errmsg(db));
@@ -65,6 +122,7 @@ bool PragmaAnswers(sqlite3* db, const char* sql, const char* expected) {
   bool ok = false;
   int rc = sqlite3_step(st);
   if (rc == SQLITE_ROW) {
+    if (answered) *answered = true;
     const unsigned char* text = sqlite3_column_text(st, 0);
     ok = text && sqlite3_stricmp(reinterpret_cast<const char*>(text), expected) == 0;
     if (!ok) {
@@ -87,33 +145,95 @@ bool PragmaAnswers(sqlite3* db, const char* sql, const char* expected) {
 
 }  // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, Refusal* why) {
+  if (why) *why = Refusal::None;
   std::unique_ptr<SqliteStore> store(new SqliteStore());
-  if (store->connect(path)) return store;
-  if (Exists(path)) {
-    store->movedAside_ = MoveAside(path);
+  // A link is followed: the player may keep the store in a synced folder. Its journals live beside
+  // the target, and a damaged target is moved aside there.
+  const std::string file = Resolved(path);
+  Verdict v = Verdict::Ok;
+  const std::string dangling = DanglingJournalLink(file);
+  struct stat st;
+  if (!dangling.empty()) {
+    Log("SqliteStore: cannot use %s: %s is a link to a file that does not exist; the store is left as it is",
+        path.c_str(), dangling.c_str());
+    v = Verdict::Trouble;
+  } else if (stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    Log("SqliteStore: %s is not a file", path.c_str());
+    v = Verdict::Damaged;
+  } else if (stat(file.c_str(), &st) == 0 && st.st_size <= 1 && FileSize(file + "-wal") <= 0) {
+    // Too short to hold even a header: nothing was ever saved in it.
+    if (st.st_size == 1) {
+      if (truncate(file.c_str(), 0) != 0) {
+        Log("SqliteStore: cannot empty the 1-byte file %s: %s", path.c_str(), std::strerror(errno));
+        v = Verdict::Trouble;
+      }
+    }
+    if (v == Verdict::Ok)
+      Log("SqliteStore: %s held %lld bytes and no saved data; a fresh store replaces it", path.c_str(),
+          static_cast<long long>(st.st_size));
+  }
+  if (v == Verdict::Ok) v = store->connect(file);
+  if (v == Verdict::Ok) return store;
+  if (v == Verdict::Damaged) {
+    store->movedAside_ = MoveAside(file);
     Log("SqliteStore: %s could not be used; moved it to %s and started a fresh store", path.c_str(),
         store->movedAside_.c_str());
-    if (store->connect(path)) return store;
+    v = store->connect(file);
+    if (v == Verdict::Ok) return store;
   }
-  Log("SqliteStore: cannot make a store at %s", path.c_str());
+  if (v == Verdict::InUse) {
+    Log("SqliteStore: %s is locked by another program beyond a %d ms wait; it is left as it is", path.c_str(),
+        kBusyWaitMs);
+  } else {
+    Log("SqliteStore: cannot make a store at %s", path.c_str());
+  }
+  if (why) *why = v == Verdict::InUse ? Refusal::InUse : Refusal::Trouble;
   return nullptr;
 }
 
 SqliteStore::~SqliteStore() { disconnect(); }
 
-bool SqliteStore::connect(const std::string& path) {
+SqliteStore::Verdict SqliteStore::verdictOfLastError() const {
+  switch (sqlite3_extended_errcode(db_) & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Verdict::InUse;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return Verdict::Damaged;
+    default: return Verdict::Trouble;
+  }
+}
+
+SqliteStore::Verdict SqliteStore::connect(const std::string& path) {
   path_ = path;
+  quickNow_ = false;
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    Log("SqliteStore: cannot open %s: %s", path.c_str(), db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    const int err = db_ ? sqlite3_system_errno(db_) : 0;
+    Log("SqliteStore: cannot open %s: %s%s%s; it is left as it is", path.c_str(),
+        db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc), err ? ": " : "", err ? std::strerror(err) : "");
     disconnect();
-    return false;
+    return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT ? Verdict::Damaged : Verdict::Trouble;
   }
   sqlite3_extended_result_codes(db_, 1);
-  bool ok = PragmaAnswers(db_, "PRAGMA journal_mode=WAL", "wal") && Exec(db_, "PRAGMA synchronous=FULL") &&
-            PragmaAnswers(db_, "PRAGMA quick_check", "ok") &&
-            Exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+  sqlite3_busy_timeout(db_, kBusyWaitMs);
+  // What a planted view or trigger may call stays harmless, and the schema cannot be rewritten.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+
+  Verdict v = Verdict::Ok;
+  bool answered = false;
+  if (!PragmaAnswers(db_, "PRAGMA journal_mode=WAL", "wal", &answered)) {
+    v = answered ? Verdict::Trouble : verdictOfLastError();
+  } else if (!Exec(db_, "PRAGMA synchronous=FULL")) {
+    v = verdictOfLastError();
+  } else if (!PragmaAnswers(db_, "PRAGMA quick_check", "ok", &answered)) {
+    v = answered ? Verdict::Damaged : verdictOfLastError();
+  } else if (!Exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) {
+    v = verdictOfLastError();
+  } else {
+    checkSchema(v);
+  }
   const struct {
     sqlite3_stmt** st;
     const char* sql;
@@ -125,15 +245,58 @@ bool SqliteStore::connect(const std::string& path) {
       {&rollback_, "ROLLBACK"},
   };
   for (const auto& s : statements) {
-    if (!ok) break;
+    if (v != Verdict::Ok) break;
     if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.st, nullptr) != SQLITE_OK) {
       Log("SqliteStore: cannot prepare %s: %s", s.sql, sqlite3_errmsg(db_));
-      ok = false;
+      v = verdictOfLastError();
     }
   }
-  ok = ok && loadRows();
-  if (!ok) disconnect();
-  return ok;
+  if (v == Verdict::Ok && !loadRows()) v = verdictOfLastError();
+  if (v == Verdict::Trouble) {
+    const int err = sqlite3_system_errno(db_);
+    Log("SqliteStore: cannot use %s: %s%s%s; it is left as it is", path.c_str(), sqlite3_errmsg(db_),
+        err ? ": " : "", err ? std::strerror(err) : "");
+  }
+  if (v != Verdict::Ok) disconnect();
+  return v;
+}
+
+void SqliteStore::checkSchema(Verdict& v) {
+  sqlite3_stmt* st = nullptr;
+  std::string columns;
+  if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('kv') ORDER BY cid", -1, &st, nullptr) != SQLITE_OK) {
+    v = verdictOfLastError();
+    return;
+  }
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const unsigned char* name = sqlite3_column_text(st, 0);
+    columns += std::string(columns.empty() ? "" : ",") + (name ? reinterpret_cast<const char*>(name) : "");
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) {
+    v = verdictOfLastError();
+    return;
+  }
+  if (columns != "key,type,value") {
+    Log("SqliteStore: the table kv has the columns (%s), not (key,type,value)", columns.c_str());
+    v = Verdict::Damaged;
+    return;
+  }
+  // The game makes no triggers: one found here was planted and would run on every save.
+  std::vector<std::string> triggers;
+  if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type = 'trigger'", -1, &st, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* name = sqlite3_column_text(st, 0);
+      if (name) triggers.emplace_back(reinterpret_cast<const char*>(name));
+    }
+  }
+  sqlite3_finalize(st);
+  for (const std::string& name : triggers) {
+    char* sql = sqlite3_mprintf("DROP TRIGGER \"%w\"", name.c_str());
+    if (Exec(db_, sql)) Log("SqliteStore: dropped the trigger %s, which the game never makes", name.c_str());
+    sqlite3_free(sql);
+  }
 }
 
 void SqliteStore::disconnect() {
@@ -156,17 +319,43 @@ bool SqliteStore::loadRows() {
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const unsigned char* key = sqlite3_column_text(st, 0);
     if (!key) continue;
+    const std::string name(reinterpret_cast<const char*>(key), sqlite3_column_bytes(st, 0));
     Value v{Type::Unreadable, 0, 0.0};
+    const char* problem = nullptr;
     int storedType = sqlite3_column_type(st, 1) == SQLITE_INTEGER ? sqlite3_column_int(st, 1) : -1;
     int valueType = sqlite3_column_type(st, 2);
-    if (storedType == static_cast<int>(Type::Int) && valueType == SQLITE_INTEGER) {
-      long long i = sqlite3_column_int64(st, 2);
-      if (i >= INT_MIN && i <= INT_MAX) v = Value{Type::Int, i, 0.0};
-    } else if (storedType == static_cast<int>(Type::Double) && valueType == SQLITE_FLOAT) {
-      double d = sqlite3_column_double(st, 2);
-      if (std::isfinite(d)) v = Value{Type::Double, 0, d};
+    const char* text = valueType == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(st, 2)) : nullptr;
+    if (storedType == static_cast<int>(Type::Int)) {
+      long long i = 0;
+      if (valueType == SQLITE_INTEGER) {
+        i = sqlite3_column_int64(st, 2);
+        if (i >= INT_MIN && i <= INT_MAX)
+          v = Value{Type::Int, i, 0.0};
+        else
+          problem = "an integer beyond the int range";
+      } else if (ParseIntText(text, i)) {
+        v = Value{Type::Int, i, 0.0};  // an edited store may keep numbers as text
+      } else {
+        problem = valueType == SQLITE_TEXT ? "a text that is no whole number" : "no integer";
+      }
+    } else if (storedType == static_cast<int>(Type::Double)) {
+      double d = 0;
+      if (valueType == SQLITE_FLOAT) {
+        d = sqlite3_column_double(st, 2);
+        if (std::isfinite(d))
+          v = Value{Type::Double, 0, d};
+        else
+          problem = "a number that is not finite";
+      } else if (ParseDoubleText(text, d)) {
+        v = Value{Type::Double, 0, d};
+      } else {
+        problem = valueType == SQLITE_TEXT ? "a text that is no number" : "no real number";
+      }
+    } else {
+      problem = "an unknown type";
     }
-    committed_[std::string(reinterpret_cast<const char*>(key), sqlite3_column_bytes(st, 0))] = v;
+    if (problem) Log("Store: key %s holds %s; it reads as its default", name.c_str(), problem);
+    committed_[name] = v;
   }
   if (rc != SQLITE_DONE) Log("SqliteStore: cannot read the store: %s", sqlite3_errmsg(db_));
   sqlite3_finalize(st);
@@ -180,14 +369,30 @@ const SqliteStore::Value* SqliteStore::find(const std::string& key) const {
   return it == committed_.end() ? nullptr : &it->second;
 }
 
+void SqliteStore::logMisread(const std::string& key, const Value& v, bool asInteger) const {
+  if (v.type == Type::Unreadable || misreadLogged_.count(key)) return;  // the load named it already
+  misreadLogged_[key] = true;
+  Log("Store: key %s holds %s, read as %s: its default", key.c_str(), v.type == Type::Int ? "an int" : "a double",
+      asInteger ? "an int" : "a double");
+}
+
 int SqliteStore::getIntegerForKey(const std::string& key, int defaultValue) {
   const Value* v = find(key);
-  return v && v->type == Type::Int ? static_cast<int>(v->i) : defaultValue;
+  if (v && v->type == Type::Int) return static_cast<int>(v->i);
+  if (v) logMisread(key, *v, true);
+  return defaultValue;
 }
 
 double SqliteStore::getDoubleForKey(const std::string& key, double defaultValue) {
   const Value* v = find(key);
-  return v && v->type == Type::Double ? v->d : defaultValue;
+  if (v && v->type == Type::Double) return v->d;
+  if (v) logMisread(key, *v, false);
+  return defaultValue;
+}
+
+bool SqliteStore::holdsUnreadable(const std::string& key, bool asInteger) const {
+  const Value* v = find(key);
+  return v && v->type != (asInteger ? Type::Int : Type::Double);
 }
 
 void SqliteStore::setIntegerForKey(const std::string& key, int value) { pending_[key] = Value{Type::Int, value, 0.0}; }
@@ -197,15 +402,62 @@ void SqliteStore::setDoubleForKey(const std::string& key, double value) {
   pending_[key] = Value{Type::Double, 0, value};
 }
 
-bool SqliteStore::flush() {
+std::string SqliteStore::keepCopy(const std::string& tag) {
+  if (!db_) return "";
+  std::string base = path_ + "." + tag + "-" + TimeStamp();
+  std::string target = base;
+  for (int n = 2; Exists(target); ++n) target = base + "-" + std::to_string(n);
+  sqlite3_stmt* st = nullptr;
+  bool ok = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &st, nullptr) == SQLITE_OK;
+  if (ok) {
+    sqlite3_bind_text(st, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+    ok = sqlite3_step(st) == SQLITE_DONE;
+  }
+  if (!ok) Log("SqliteStore: cannot copy the store to %s: %s", target.c_str(), sqlite3_errmsg(db_));
+  sqlite3_finalize(st);
+  return ok ? target : "";
+}
+
+bool SqliteStore::flush() { return commit(false); }
+
+bool SqliteStore::flushQuick() { return commit(true); }
+
+bool SqliteStore::commit(bool quick) {
   if (pending_.empty()) return true;
   if (!db_) {
-    Log("SqliteStore: flush of %zu writes failed: no store file", pending_.size());
+    logFailure("open");
     return false;
   }
   FlushLog();  // what led to this save is in the log before the save can outlive a kill
+  // In WAL mode NORMAL skips the sync of each commit; a killed process still cannot undo it.
+  if (quick != quickNow_ && Exec(db_, quick ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL"))
+    quickNow_ = quick;
   const char* failedAt = "begin";
-  bool ok = sqlite3_step(begin_) == SQLITE_DONE;
+  bool ok = tryCommit(failedAt);
+  if (!ok && ((lastRc_ & 0xff) == SQLITE_FULL || lastRc_ == SQLITE_IOERR_WRITE)) {
+    // On a full disk only a checkpoint shrinks the WAL; every later save would fail without it. A
+    // quota or file size limit shows as a failed write rather than as a full disk.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    ok = tryCommit(failedAt);
+  }
+  if (!ok) {
+    logFailure(failedAt);
+    return false;
+  }
+  for (auto& [key, v] : pending_) {
+    committed_[key] = v;
+    misreadLogged_.erase(key);
+  }
+  pending_.clear();
+  failuresNotLogged_ = 0;
+  lastFailureLog_ = -1e9;
+  return true;
+}
+
+bool SqliteStore::tryCommit(const char*& failedAt) {
+  failedAt = "begin";
+  lastRc_ = sqlite3_step(begin_);
+  bool ok = lastRc_ == SQLITE_DONE;
   sqlite3_reset(begin_);
   if (ok) {
     failedAt = "write";
@@ -217,7 +469,8 @@ bool SqliteStore::flush() {
       } else {
         sqlite3_bind_double(upsert_, 3, v.d);
       }
-      ok = sqlite3_step(upsert_) == SQLITE_DONE;
+      lastRc_ = sqlite3_step(upsert_);
+      ok = lastRc_ == SQLITE_DONE;
       sqlite3_reset(upsert_);
       sqlite3_clear_bindings(upsert_);
       if (!ok) break;
@@ -225,21 +478,32 @@ bool SqliteStore::flush() {
   }
   if (ok) {
     failedAt = "commit";
-    ok = sqlite3_step(commit_) == SQLITE_DONE;
+    lastRc_ = sqlite3_step(commit_);
+    ok = lastRc_ == SQLITE_DONE;
     sqlite3_reset(commit_);
   }
   if (!ok) {
-    Log("SqliteStore: flush of %zu writes failed at %s: %s; they stay pending", pending_.size(), failedAt,
-        sqlite3_errmsg(db_));
+    lastError_ = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) {
       sqlite3_step(rollback_);
       sqlite3_reset(rollback_);
     }
-    return false;
   }
-  for (auto& [key, v] : pending_) committed_[key] = v;
-  pending_.clear();
-  return true;
+  return ok;
+}
+
+void SqliteStore::logFailure(const char* failedAt) {
+  const double now = SteadySeconds();
+  if (now - lastFailureLog_ < 60) {
+    ++failuresNotLogged_;
+    return;
+  }
+  lastFailureLog_ = now;
+  std::string earlier;
+  if (failuresNotLogged_ > 0) earlier = " (" + std::to_string(failuresNotLogged_) + " more failed since the last line)";
+  failuresNotLogged_ = 0;
+  Log("SqliteStore: flush of %zu writes failed at %s: %s; they stay pending%s", pending_.size(), failedAt,
+      db_ ? lastError_.c_str() : "no store file", earlier.c_str());
 }
 
 }  // namespace pv

@@ -32,6 +32,10 @@ void MemoryStore::setDoubleForKey(const std::string& key, double value) {
   doubles_[key] = value;
 }
 
+bool MemoryStore::holdsUnreadable(const std::string& key, bool asInteger) const {
+  return asInteger ? doubles_.count(key) > 0 : ints_.count(key) > 0;
+}
+
 bool MemoryStore::flush() {
   ++flushes_;
   return true;

@@ -26,6 +26,15 @@ class KeyValueStore {
 
   // Commits every pending write in one transaction; false (and the writes stay pending) on failure.
   virtual bool flush() = 0;
+  // The same commit for frequent saves: safe from a killed process, though a power cut may undo the
+  // last of them.
+  virtual bool flushQuick() { return flush(); }
+
+  // True when the key holds a value a read of that type cannot use, so the read gives the default.
+  virtual bool holdsUnreadable(const std::string& key, bool asInteger) const { return false; }
+  // Copies what is committed beside the store file as "<file>.<tag>-<time>" and answers its path;
+  // empty when there is no file or the copy failed.
+  virtual std::string keepCopy(const std::string& tag) { return ""; }
 
   // The process-wide store used by the scenes; tests may install their own.
   static KeyValueStore* getInstance();
@@ -40,6 +49,7 @@ class MemoryStore : public KeyValueStore {
   void setIntegerForKey(const std::string& key, int value) override;
   void setDoubleForKey(const std::string& key, double value) override;
   bool flush() override;
+  bool holdsUnreadable(const std::string& key, bool asInteger) const override;
 
   // Number of flushes so far (tests check that batches end with one).
   int flushCount() const { return flushes_; }

@@ -47,6 +47,7 @@ void VeskoPlay::setPlaymode(int mode, int option) {
   MAKE_READ_USERDEFAULT_DATA_RAZOV_MJ();
   READ_AUDIO_REAL_DATA();
   POPSCENE_END_FLG = 0;
+  LAST_SAVE_TIME = pv::Director::getInstance()->getTotalTime();
   SYS_RENEW_INIT_ALL_DATA(DIN_GAME_MODE);
   makeInitGuiRazov();
   initTouchSetting();

@@ -47,6 +47,7 @@ void VeskoPlay::ALL_REEL_STOP_MJ(float dt) {
       }
       break;
   }
+  SAVE_AS_PLAY_GOES_ON(false);
 }
 
 void VeskoPlay::ALL_REEL_STOP_MJ_BONUS_END(float dt) { NOW_KAITEN_FLG = 0; }

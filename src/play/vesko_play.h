@@ -1144,6 +1144,12 @@ class VeskoPlay : public pv::Layer,
   // The app went to the background while this layer showed: handle off, unfinished game saved.
   void VPLAY_BG_JOB();
   void VPLAY_FG_JOB();
+  // Saves the settled game as play goes on, so that a killed unattended session loses at most a
+  // minute: at a spin's end once a minute of game time has passed since the last save, and at every
+  // payout's end. Never once the game has ended or while the scene is being left.
+  void SAVE_AS_PLAY_GOES_ON(bool payoutEnd);
+  static constexpr double kSaveEverySeconds = 60;
+  double LAST_SAVE_TIME = 0;  // game time (the director's clock) of the last save of the game
   // The share result: the share is over; a notice for posted or no client.
   void RCV_TwitterResponceAndroid(int code);
 

@@ -11,6 +11,13 @@ void VeskoPlay::VPLAY_BG_JOB() {
   if (GAME_END_FLG_MJ == 0) SAVE_SYSTEM_DATA_MJ(1);
 }
 
+void VeskoPlay::SAVE_AS_PLAY_GOES_ON(bool payoutEnd) {
+  if (GAME_END_FLG_MJ == 1 || ALREADY_POP_FLG == 1 || POPSCENE_END_FLG == 1 || PUSH_ZUKAN_GO_NOW_FLG == 1) return;
+  const double now = pv::Director::getInstance()->getTotalTime();
+  if (!payoutEnd && now - LAST_SAVE_TIME < kSaveEverySeconds) return;
+  SAVE_SYSTEM_DATA_MJ(kSaveAsPlayGoesOn);
+}
+
 void VeskoPlay::VPLAY_FG_JOB() { pv::Log("VeskoPlay::VPLAY_FG_JOB()"); }
 
 void VeskoPlay::RCV_TwitterResponceAndroid(int code) {

@@ -205,6 +205,7 @@ void VeskoPlay::RAZOV_TAMA_A_CTRL() {
     SYS_BONUS_PAYOUT_END(store());
     DRAW_SLUMP_GRAPH();
     SYS_RENEW_SADAMA_NUM_ONLY_DSP(m);
+    SAVE_AS_PLAY_GOES_ON(true);
     return;
   }
   if (HANDLE_STATE == 0 || HANDLE_STATE == -1) {

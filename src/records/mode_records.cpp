@@ -75,6 +75,7 @@ bool ModeRecords::SAVE_GAME_END_MEMORY_DATA(pv::KeyValueStore& store, int mode, 
   pv::Log("VeskoPlay::SAVE_GAME_END_MEMORY_DATA() mode=%d plays=%d max=%d atari=%d horyu=%d ruikei=%.0f/%.0f best:%s",
           mode, SYS_P_DATA_TOTAL_PLAY_NUM[m], SYS_P_DATA_MAX_SADAMA[m], SYS_P_DATA_MAX_ATARI[m],
           SYS_P_DATA_MAX_HORYU[m], SYS_P_DATA_RUIKEI_ATARI[m], SYS_P_DATA_RUIKEI_SADAMA[m], ranking.c_str());
-  store.flush();
+  // No flush here: the caller commits these records with the cleared resume flag, so a kill can never
+  // leave a counted game that still resumes.
   return true;
 }

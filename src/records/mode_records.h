@@ -19,8 +19,8 @@ struct ModeRecords {
 
   // Loads the six records of a mode (not the ranking).
   void INIT_START_GAME_DATA(pv::KeyValueStore& store, int mode);
-  // Settles one game: records and ranking written and flushed; false (error 8) when the
-  // difference is out of range, leaving every record as it was.
+  // Settles one game: records and ranking written, left for the caller's flush; false (error 8)
+  // when the difference is out of range, leaving every record as it was.
   bool SAVE_GAME_END_MEMORY_DATA(pv::KeyValueStore& store, int mode, int sadama, int atari, int horyuMax);
   // Puts d among the first n slots, best first; the lowest of the n + 1 values drops out.
   static void RANK_IN_SADAMA_BEST(int* slots, int n, int d);

@@ -26,6 +26,26 @@ int Saturate(long long v) {
 
 bool WithinBalls(long long v) { return std::llabs(v) <= kBallLimit; }
 
+// The first counter of a stored game that no read can use, or empty.
+std::string UnreadableCounter(const pv::KeyValueStore& store, int m) {
+  const StoreKey counters[] = {
+      StoreKey::SYS_DATA_ATARI_NUM,     StoreKey::SYS_DATA_K_NUM,         StoreKey::SYS_DATA_TTL_K_NUM,
+      StoreKey::SYS_DATA_SADAMA_NUM,    StoreKey::SYS_DATA_SADAMA_SYOUHI_NUM, StoreKey::SYS_DATA_HORYU_NUM,
+      StoreKey::PIN_MAN_SOU_TYPE_BF,    StoreKey::SYS_DATA_HORYU_REN_NUM, StoreKey::SYS_DATA_HORYU_REN_NUM_MAX,
+      StoreKey::SYS_DATA_YAMI_CUT_NUM,
+  };
+  for (StoreKey key : counters) {
+    const std::string name = StoredKeys::name(key, m);
+    if (store.holdsUnreadable(name, true)) return name;
+  }
+  for (const auto& reel : kDemeKeys)
+    for (StoreKey key : reel) {
+      const std::string name = StoredKeys::name(key, m);
+      if (store.holdsUnreadable(name, true)) return name;
+    }
+  return "";
+}
+
 }  // namespace
 
 void PlayRecords::INIT_DEME_DAISANGEN() {
@@ -56,6 +76,17 @@ void PlayRecords::SYS_RENEW_INIT_ALL_DATA(pv::KeyValueStore& store, int requeste
   BONUS_PAYOUT_NOW_FLG = 0;
   FREEZE_NOW_FLG = 0;
   GAME_END_RECORDED_FLG = 0;
+  if (CHUDAN_FLG_MJ[m] == 1) {
+    const std::string damaged = UnreadableCounter(store, m);
+    if (!damaged.empty()) {
+      // Resumed, it would come back with that counter at its default: a game that never was.
+      const std::string copy = store.keepCopy("unreadable");
+      pv::Log("PlayRecords: the stored game of mode %d is not resumed: its counter %s is unreadable; the store was "
+              "copied to %s and a new game starts",
+              m, damaged.c_str(), copy.empty() ? "nowhere" : copy.c_str());
+      CHUDAN_FLG_MJ[m] = 0;
+    }
+  }
   if (CHUDAN_FLG_MJ[m] == 0) {
     startNewGame(store, m);
   } else {
@@ -132,14 +163,14 @@ int PlayRecords::SAVE_SYSTEM_DATA_MJ(pv::KeyValueStore& store, int kind) {
   // A running spin is spun again after the resume, unless it is the spin of a bonus.
   SYS_DATA_HORYU_NUM[m] = DIN_LAMP_PIKA_NUM_MJ + (NOW_KAITEN_FLG == 1 && !bonusSpin ? 1 : 0);
   settled.SYS_DATA_HORYU_NUM[m] = SYS_DATA_HORYU_NUM[m];
-  settled.writeGame(store);
+  settled.writeGame(store, kind == kSaveAsPlayGoesOn);
   pv::Log("VeskoPlay::SAVE_SYSTEM_DATA_MJ(%d) mode=%d sadama=%d k=%d ttl=%d atari=%d horyu=%d", kind, m,
           settled.SYS_DATA_SADAMA_NUM[m], settled.SYS_DATA_K_NUM[m], settled.SYS_DATA_TTL_K_NUM[m],
           settled.SYS_DATA_ATARI_NUM[m], settled.SYS_DATA_HORYU_NUM[m]);
   return 0;
 }
 
-void PlayRecords::writeGame(pv::KeyValueStore& store) const {
+void PlayRecords::writeGame(pv::KeyValueStore& store, bool quick) const {
   const int m = mode();
   StoredKeys::writeInt(store, StoreKey::SYS_DATA_ATARI_NUM, SYS_DATA_ATARI_NUM[m], m);
   StoredKeys::writeInt(store, StoreKey::SYS_DATA_K_NUM, SYS_DATA_K_NUM[m], m);
@@ -155,11 +186,11 @@ void PlayRecords::writeGame(pv::KeyValueStore& store) const {
     for (int row = 0; row < 3; ++row) StoredKeys::writeInt(store, kDemeKeys[reel][row], LAST_DEME[reel][row], m);
   StoredKeys::writeInt(store, StoreKey::CHUDAN_FLG_MJ, 1, m);
   // Both lines carry what a resume reads, so a kill between them leaves one of two known saves.
-  // The graph's flush commits the counters with it, in one transaction.
+  // The counters and the graph are committed together, in one transaction.
   const std::string counters = resumeCounters();
   pv::Log("PlayRecords: saving %s", counters.c_str());
-  SAVE_GRAPH_DATA_MJ(store, m);
-  if (store.flush()) {
+  WRITE_GRAPH_DATA_MJ(store, m);
+  if (quick ? store.flushQuick() : store.flush()) {
     pv::Log("PlayRecords: saved %s", counters.c_str());
     pv::FlushLog();
   } else

@@ -62,6 +62,8 @@ class PlayRecords : public GameCounters,
   // of the running spin counted, its spins since the bonus at 0) while this object keeps the
   // running game as it is, whatever the kind. The result carries nothing.
   int SAVE_SYSTEM_DATA_MJ(pv::KeyValueStore& store, int kind);
+  // The kind of the saves made while play goes on; only these use the store's quick commit.
+  static constexpr int kSaveAsPlayGoesOn = 3;
   // Loads the stored game of DIN_GAME_MODE.
   void RESTORE_SYSTEM_DATA_MJ(pv::KeyValueStore& store);
   // Discards the stored game (no flush of its own).
@@ -103,7 +105,7 @@ class PlayRecords : public GameCounters,
  private:
   int mode() const { return ModeSlot(DIN_GAME_MODE); }
   void startNewGame(pv::KeyValueStore& store, int m);
-  void writeGame(pv::KeyValueStore& store) const;
+  void writeGame(pv::KeyValueStore& store, bool quick) const;
   // The stored game's counters as one log field list, the same for a save and a resume.
   std::string resumeCounters() const;
 };

@@ -2,10 +2,14 @@
 // writes ends in a flush inside the store's own operations.
 #include "play/vesko_play.h"
 
+#include "platform/director.h"
 #include "platform/log.h"
 #include "platform/store.h"
 
-int VeskoPlay::SAVE_SYSTEM_DATA_MJ(int kind) { return PlayRecords::SAVE_SYSTEM_DATA_MJ(store(), kind); }
+int VeskoPlay::SAVE_SYSTEM_DATA_MJ(int kind) {
+  LAST_SAVE_TIME = pv::Director::getInstance()->getTotalTime();
+  return PlayRecords::SAVE_SYSTEM_DATA_MJ(store(), kind);
+}
 
 void VeskoPlay::RESTORE_SYSTEM_DATA_MJ() { PlayRecords::RESTORE_SYSTEM_DATA_MJ(store()); }
 

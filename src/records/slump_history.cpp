@@ -55,6 +55,11 @@ void SlumpHistory::renewLength() {
 }
 
 void SlumpHistory::SAVE_GRAPH_DATA_MJ(pv::KeyValueStore& store, int mode) const {
+  WRITE_GRAPH_DATA_MJ(store, mode);
+  store.flush();
+}
+
+void SlumpHistory::WRITE_GRAPH_DATA_MJ(pv::KeyValueStore& store, int mode) const {
   StoredKeys::writeInt(store, StoreKey::SADAMA_100_CNT, SADAMA_100_CNT, mode);
   StoredKeys::writeInt(store, StoreKey::LATEST_H_CNT_SZ, LATEST_H_CNT_SZ, mode);
   StoredKeys::writeInt(store, StoreKey::VC_T_SIZE, static_cast<int>(VC_T.size()), mode);
@@ -65,7 +70,6 @@ void SlumpHistory::SAVE_GRAPH_DATA_MJ(pv::KeyValueStore& store, int mode) const 
   StoredKeys::writeInt(store, StoreKey::VC_100_SIZE, static_cast<int>(VC_100.size()), mode);
   for (size_t j = 0; j < VC_100.size(); ++j)
     StoredKeys::writeInt(store, StoreKey::VC_100_SDATA, VC_100[j], mode, static_cast<int>(j));
-  store.flush();
 }
 
 void SlumpHistory::RESTORE_GRAPH_DATA_MJ(pv::KeyValueStore& store, int mode) {

@@ -23,6 +23,8 @@ struct SlumpHistory {
   void SYS_ADD_GRAPH_SAMPLE(int sadama);
   // Writes the history of a mode and flushes.
   void SAVE_GRAPH_DATA_MJ(pv::KeyValueStore& store, int mode) const;
+  // Writes it without a flush, for a caller that commits it with more.
+  void WRITE_GRAPH_DATA_MJ(pv::KeyValueStore& store, int mode) const;
   // Reads it back, dropping what a damaged store could make unbounded or out of order.
   void RESTORE_GRAPH_DATA_MJ(pv::KeyValueStore& store, int mode);
 

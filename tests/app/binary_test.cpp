@@ -9,6 +9,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include "platform/sqlite_store.h"
 
 namespace {
@@ -59,6 +61,32 @@ TEST(GameBinary, HeadlessModeLaunchStoresTheTitleAndPlayKeys) {
   EXPECT_NE(store->getIntegerForKey("SYS_MACHINE_SPEC_ATARI_KAKURITSU_3", -7), -7);
   EXPECT_EQ(store->getIntegerForKey("CHUDAN_FLG_MJ_3", -7), 1);
   EXPECT_EQ(store->getIntegerForKey("CHUDAN_FLG_MJ_0", -7), -7);
+  store.reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A store another program holds locked: after a bounded wait the run ends with one clear line and
+// status 2, and the file is the same store.sqlite, which the next run resumes from.
+TEST(GameBinary, StoreLockedByAnotherProgramEndsTheRunWithStatus2) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("plimvora_locked_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(RunGame("--headless --mode 1 --seconds 2 --data-dir " + dir.string()).status, 0);
+  const std::string file = (dir / pv::SqliteStore::kFileName).string();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; UPDATE kv SET value = value WHERE key = 'CHUDAN_FLG_MJ_1';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  RunResult r = RunGame("--headless --mode 1 --seconds 2 --data-dir " + dir.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("store in use by another program"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("Vesko_Top"), std::string::npos) << "the game ran";
+  sqlite3_close(other);
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".broken-"), std::string::npos) << e.path();
+  auto store = pv::SqliteStore::open(file);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->getIntegerForKey("CHUDAN_FLG_MJ_1", -7), 1);
   store.reset();
   std::filesystem::remove_all(dir);
 }

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -326,6 +327,125 @@ TEST_F(KillAndResume, StoreAlwaysHoldsALastSaveAndTheResumeCarriesIt) {
       resumes, playedOn, unconfirmed, heldBegun, gameEnds);
   EXPECT_GT(resumes, 0) << "no run resumed a game";
   EXPECT_GT(playedOn, 0) << "no resumed game spun";
+}
+
+// Full auto left alone, killed after N spins: the restart resumes a game that lacks at most the spins
+// of the last minute of game time. The run logs its game time every 5 s ("resident ... at T s"), which
+// tells which spins began more than a minute before the kill.
+TEST_F(KillAndResume, FullAutoKilledLosesAtMostAMinuteOfSpins) {
+  const struct {
+    int mode;
+    int killAtSpin;
+  } cases[] = {{0, 30}, {1, 90}, {4, 400}};
+  const fs::path data = dir_ / "data";
+  const fs::path script = dir_ / "full_auto.script";
+  std::ofstream(script) << "t=1 tap 320 252\nevery=1 tap 320 700\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode));
+    fs::remove_all(data);
+    const fs::path logFile = dir_ / "played.log";
+    fs::remove(logFile);
+    const std::string spinOf = "EVENT_RAZOV_MAIN_MJ() mode " + std::to_string(c.mode) + " spin ";
+    {
+      GameProcess game({"--headless", "--seed", "7", "--mode", std::to_string(c.mode), "--seconds", "1000000",
+                        "--rss-every", "5", "--data-dir", data.string(), "--script", script.string(), "--log",
+                        logFile.string()},
+                       (dir_ / "played.err").string());
+      ASSERT_TRUE(game.started());
+      LogWatch spins(logFile.string(), spinOf);
+      const Outcome out = game.killWhen(600, [&] { return spins.count() >= c.killAtSpin; });
+      ASSERT_EQ(out.signal, SIGKILL) << "the run ended by itself";
+    }
+    // The spin numbers begun before each logged game time.
+    const std::vector<std::string> log = game_process::ReadLogLines(logFile.string());
+    std::vector<std::pair<double, int>> marks;  // (game time, spins begun by then)
+    int spun = 0;
+    bool ended = false;
+    for (const std::string& l : log) {
+      size_t at = l.find(spinOf);
+      if (at != std::string::npos) spun = std::max(spun, std::atoi(l.c_str() + at + spinOf.size()));
+      double t = 0;
+      long kb = 0;
+      if (std::sscanf(l.c_str(), "Application: resident %ld kB at %lf s", &kb, &t) == 2) marks.emplace_back(t, spun);
+      ended = ended || l.find("GAME_END_ENTAME_MODE() mode=") != std::string::npos;
+    }
+    ASSERT_FALSE(ended) << "the game ended before the kill";
+    ASSERT_GE(spun, c.killAtSpin);
+    ASSERT_FALSE(marks.empty());
+    // The kill came after the last mark; a spin begun 65 s before it has ended a minute before the kill.
+    const double last = marks.back().first;
+    int mustKeep = 0;
+    for (const auto& [t, n] : marks)
+      if (t <= last - 65) mustKeep = n;
+    ASSERT_GT(last, 65) << "the run was killed within its first minute";
+
+    const fs::path again = dir_ / "resumed.log";
+    fs::remove(again);
+    GameProcess resumed({"--headless", "--seed", "8", "--mode", std::to_string(c.mode), "--seconds", "3", "--data-dir",
+                         data.string(), "--log", again.string()},
+                        (dir_ / "resumed.err").string());
+    ASSERT_TRUE(resumed.started());
+    const Outcome out = resumed.wait();
+    ASSERT_TRUE(out.exited && out.status == 0);
+    size_t line = 0;
+    const std::string launch = LaunchOf(game_process::ReadLogLines(again.string()), c.mode, line);
+    ASSERT_EQ(launch.rfind("resumed ", 0), 0u) << launch;
+    int ttl = -1;
+    std::sscanf(launch.c_str() + launch.find(" ttl="), " ttl=%d", &ttl);
+    std::printf("mode %d: killed at spin %d, %.0f s of game time; resumed with %d spins (at least %d)\n", c.mode,
+                spun, last, ttl, mustKeep);
+    EXPECT_GE(ttl, mustKeep) << "killed at spin " << spun;
+    EXPECT_LE(ttl, spun);
+  }
+}
+
+// A clock mode killed right after its last spin, as the game end is being recorded: the restart
+// starts a new game, or resumes the one not yet recorded and ends it; either way the day is counted
+// once.
+TEST_F(KillAndResume, ClockModeKilledAtItsEndCountsTheDayOnce) {
+  const fs::path script = dir_ / "full_auto.script";
+  std::ofstream(script) << "t=1 tap 320 252\nevery=1 tap 320 700\n";
+  int fresh = 0;
+  for (int seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const fs::path data = dir_ / ("data" + std::to_string(seed));
+    const fs::path logFile = dir_ / "day.log";
+    fs::remove(logFile);
+    {
+      GameProcess game({"--headless", "--seed", std::to_string(seed), "--mode", "1", "--seconds", "1000000",
+                        "--data-dir", data.string(), "--script", script.string(), "--log", logFile.string()},
+                       (dir_ / "day.err").string());
+      ASSERT_TRUE(game.started());
+      LogWatch end(logFile.string(), "VeskoPlay::GAME_END_ENTAME_MODE() mode=1");
+      const Outcome out = game.killWhen(600, [&] { return end.count() >= 1; });
+      ASSERT_EQ(out.signal, SIGKILL) << "the run ended by itself";
+    }
+    const fs::path again = dir_ / "again.log";
+    auto relaunch = [&](std::vector<std::string> extra) {
+      std::vector<std::string> args{"--headless", "--seed",       "9",           "--mode", "1",
+                                    "--data-dir", data.string(), "--script", script.string(), "--log",
+                                    again.string()};
+      args.insert(args.end(), extra.begin(), extra.end());
+      fs::remove(again);
+      GameProcess run(args, (dir_ / "again.err").string());
+      return run.wait();
+    };
+    Outcome out = relaunch({"--seconds", "2"});
+    ASSERT_TRUE(out.exited && out.status == 0);
+    size_t line = 0;
+    const std::string launch = LaunchOf(game_process::ReadLogLines(again.string()), 1, line);
+    ASSERT_FALSE(launch.empty());
+    if (launch == "new game") {
+      ++fresh;
+    } else {
+      // Killed before the end was committed: the resumed day is over and ends at its next spin.
+      EXPECT_EQ(ReadStore(data / "store.sqlite").ints["SYS_P_DATA_TOTAL_PLAY_NUM_1"], 0);
+      out = relaunch({"--seconds", "1000000", "--end-at-log", "SAVE_GAME_END_MEMORY_DATA() mode=1"});
+      ASSERT_TRUE(out.exited && out.status == 0);
+    }
+    EXPECT_EQ(ReadStore(data / "store.sqlite").ints["SYS_P_DATA_TOTAL_PLAY_NUM_1"], 1) << launch;
+  }
+  std::printf("clock mode killed at its end: %d of 3 restarts started a new game\n", fresh);
 }
 
 }  // namespace

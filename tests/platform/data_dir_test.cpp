@@ -91,3 +91,26 @@ TEST(DataDir, FolderThatCannotBeMadeIsOneErrorLine) {
     EXPECT_EQ(a.lines.size(), 1u) << c.what;
   }
 }
+
+// A lock file that is a link, dangling or not, is refused and its target never made or touched.
+TEST(DataDir, LockFileThatIsALinkIsRefusedAndItsTargetLeftAlone) {
+  pv::SetLogQuiet(true);
+  for (bool dangling : {true, false}) {
+    SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+    ScratchDir scratch;
+    const std::string target = scratch.file("elsewhere");
+    if (!dangling) std::ofstream(target) << "keep";
+    std::filesystem::create_directories(scratch.file("data"));
+    std::filesystem::create_symlink(target, scratch.file("data/") + pv::DataDir::kLockFileName);
+    pv::DataDir d;
+    EXPECT_EQ(d.open(scratch.file("data")), pv::DataDir::kExitStatus);
+    EXPECT_EQ(std::filesystem::exists(target), !dangling);
+    if (!dangling) {
+      std::ifstream in(target);
+      std::string text;
+      in >> text;
+      EXPECT_EQ(text, "keep");
+    }
+  }
+  pv::SetLogQuiet(false);
+}

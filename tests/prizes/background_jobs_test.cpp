@@ -2,6 +2,8 @@
 // the game in memory goes on as it was.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/director.h"
 #include "play/vesko_play.h"
 #include "support/game_fixture.h"
@@ -50,6 +52,46 @@ TEST_F(BackgroundJobTest, EndedGameIsNotSaved) {
   store_->setIntegerForKey("CHUDAN_FLG_MJ_5", 0);
   play->VPLAY_BG_JOB();
   EXPECT_EQ(store_->getIntegerForKey("CHUDAN_FLG_MJ_5", 0), 0);
+}
+
+// Saves as play goes on: at a spin's end only once a minute has passed since the last save, at
+// every payout's end, and never once the game has ended or while the scene is being left.
+TEST_F(BackgroundJobTest, PlayIsSavedAsItGoesOnOnlyWhenItMayBe) {
+  struct Case {
+    const char* what;
+    std::function<void(VeskoPlay*)> setUp;
+    double after;  // seconds of play since the start
+    bool payoutEnd;
+    bool saves;
+  };
+  const Case cases[] = {
+      {"a spin's end within the minute", [](VeskoPlay*) {}, 30, false, false},
+      {"a spin's end after a minute", [](VeskoPlay*) {}, 61, false, true},
+      {"a payout's end within the minute", [](VeskoPlay*) {}, 5, true, true},
+      {"the game has ended", [](VeskoPlay* p) { p->GAME_END_FLG_MJ = 1; }, 61, true, false},
+      {"the scene is being left", [](VeskoPlay* p) { p->ALREADY_POP_FLG = 1; }, 61, true, false},
+      {"the leaving sequence has run", [](VeskoPlay* p) { p->POPSCENE_END_FLG = 1; }, 61, true, false},
+      {"the collection is being pushed", [](VeskoPlay* p) { p->PUSH_ZUKAN_GO_NOW_FLG = 1; }, 61, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VeskoPlay* play = Start(1);
+    play->unschedule("MainLogicRAZOV_MJ");
+    play->unschedule("LOOP_COUNTUP_LANP_IF_ON");
+    store_->setIntegerForKey("CHUDAN_FLG_MJ_1", 0);
+    c.setUp(play);
+    RunFor(c.after);
+    log_.Clear();
+    play->SAVE_AS_PLAY_GOES_ON(c.payoutEnd);
+    EXPECT_EQ(log_.Count("SAVE_SYSTEM_DATA_MJ(3) mode=1"), c.saves ? 1 : 0);
+    EXPECT_EQ(store_->getIntegerForKey("CHUDAN_FLG_MJ_1", 0), c.saves ? 1 : 0);
+    if (c.saves) {
+      // The minute counts again from this save.
+      log_.Clear();
+      play->SAVE_AS_PLAY_GOES_ON(false);
+      EXPECT_EQ(log_.Count("SAVE_SYSTEM_DATA_MJ(3)"), 0);
+    }
+  }
 }
 
 }  // namespace

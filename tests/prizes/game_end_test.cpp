@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/texture_cache.h"
 #include "prizes_fixture.h"
+#include "support/commit_log_store.h"
 
 namespace {
 
@@ -63,6 +64,36 @@ TEST_F(GameEndTest, EndsInOrderAndRecordsOnce) {
     EXPECT_EQ(store_->getIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_3", 0), 1);
     EXPECT_EQ(MusicPlayed("nc52654_64kbps"), 1);
   }
+}
+
+// The end of a game in play (a clock mode at its closing time, mode 0 at its spin limit): a process
+// killed after any of its commits and started again has counted the game once.
+TEST_F(GameEndTest, KilledAtTheGameEndCountsTheGameOnce) {
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    auto store = std::make_shared<CommitLogStore>();
+    pv::KeyValueStore::setInstance(store);
+    VeskoPlay* play = Start(mode);
+    play->SYS_DATA_SADAMA_NUM[mode] = -700;
+    play->SAVE_SYSTEM_DATA_MJ(1);
+    const size_t before = store->commits.size();
+    play->GAME_END_ENTAME_MODE();
+    ASSERT_GT(store->commits.size(), before);
+    const std::string plays = "SYS_P_DATA_TOTAL_PLAY_NUM_" + std::to_string(mode);
+    for (size_t n = before; n < store->commits.size(); ++n) {
+      SCOPED_TRACE(testing::Message() << "killed after commit " << n - before << " of the game end");
+      auto restart = CommitLogStore::Reopen(store->commits[n]);
+      pv::KeyValueStore::setInstance(restart);
+      const bool resumes = restart->getIntegerForKey("CHUDAN_FLG_MJ_" + std::to_string(mode), 0) == 1;
+      VeskoPlay* again = Start(mode);
+      if (resumes) {
+        EXPECT_EQ(restart->getIntegerForKey(plays, 0), 0) << "a counted game resumes";
+        again->GAME_END_ENTAME_MODE();
+      }
+      EXPECT_EQ(restart->getIntegerForKey(plays, 0), 1);
+    }
+  }
+  pv::KeyValueStore::setInstance(store_);
 }
 
 TEST_F(GameEndTest, OpenExitMenuClosesAndTheResultScreenBuilds) {

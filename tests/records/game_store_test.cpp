@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/scratch_dir.h"
+#include "platform/sqlite_store.h"
 #include "records/play_records.h"
 #include "records/system_error.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -349,3 +355,53 @@ TEST_F(GameStoreTest, StoredErrorNumberIsLoggedAtEveryStart) {
 }
 
 }  // namespace
+
+namespace {
+
+void EditRow(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+// A stored game whose counter was edited: a number kept as text resumes as that number; a counter no
+// read can use starts a new game, after a copy of the store is kept aside and the log says why.
+TEST(GameStore, ResumedCounterIsReadAsItsNumberOrTheGameStartsAnewAfterACopy) {
+  const struct {
+    const char* value;
+    bool resumes;
+  } cases[] = {{"'15000'", true}, {"'15k'", false}, {"x'3135'", false}, {"4294967296", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    ScratchDir dir;
+    const std::string file = dir.file(pv::SqliteStore::kFileName);
+    {
+      auto store = pv::SqliteStore::open(file);
+      ASSERT_TRUE(store);
+      PlayRecords a;
+      a.SYS_RENEW_INIT_ALL_DATA(*store, 1);
+      a.SYS_DATA_SADAMA_NUM[1] = 2000;
+      a.SYS_DATA_SADAMA_SYOUHI_NUM[1] = 1000;
+      a.SYS_DATA_TTL_K_NUM[1] = 40;
+      a.SAVE_SYSTEM_DATA_MJ(*store, 1);
+    }
+    EditRow(file, std::string("UPDATE kv SET value = ") + c.value + " WHERE key = 'SYS_DATA_SADAMA_NUM_1'");
+    LogCapture log;
+    auto store = pv::SqliteStore::open(file);
+    ASSERT_TRUE(store);
+    PlayRecords b;
+    b.SYS_RENEW_INIT_ALL_DATA(*store, 1);
+    EXPECT_EQ(b.CHUDAN_FLG_MJ[1], c.resumes ? 1 : 0);
+    EXPECT_EQ(b.SYS_DATA_SADAMA_NUM[1], c.resumes ? 15000 : 0);
+    EXPECT_EQ(b.SYS_DATA_TTL_K_NUM[1], c.resumes ? 40 : 0);
+    EXPECT_EQ(b.SYS_DATA_SADAMA_SYOUHI_NUM[1], c.resumes ? 1000 : 0) << "a game half resumed";
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      copies += e.path().filename().string().rfind("store.sqlite.unreadable-", 0) == 0;
+    EXPECT_EQ(copies, c.resumes ? 0 : 1);
+    EXPECT_EQ(log.Count("its counter SYS_DATA_SADAMA_NUM_1 is unreadable"), c.resumes ? 0 : 1);
+  }
+}

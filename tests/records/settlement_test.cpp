@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "records/mode_records.h"
 #include "records/play_records.h"
+#include "support/commit_log_store.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(ModeRecords, SettlementsUpdateRecordsAndRanking) {
     ModeRecords r;  // a fresh visit reads everything back
     const int flushes = store.flushCount();
     ASSERT_TRUE(r.SAVE_GAME_END_MEMORY_DATA(store, 2, games[g].sadama, games[g].atari, games[g].horyuMax));
-    EXPECT_EQ(store.flushCount(), flushes + 1);
+    EXPECT_EQ(store.flushCount(), flushes) << "the caller commits the records with its own writes";
     const Expected& e = after[g];
     EXPECT_EQ(r.SYS_P_DATA_TOTAL_PLAY_NUM[2], e.plays);
     EXPECT_EQ(r.SYS_P_DATA_MAX_SADAMA[2], e.maxSadama);
@@ -138,6 +139,33 @@ TEST(PlayRecords, GameEndSettlesOnceAndClearsTheResumeFlag) {
   EXPECT_TRUE(b.SYS_GAME_END_DATA(store));
   EXPECT_EQ(store.getIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_0", 0), 2);
   EXPECT_EQ(store.getIntegerForKey("SYS_P_DATA_SADAMA_BEST_0_1", 0), -40);
+}
+
+// A process killed after any commit of a game's end and started again has counted the game once, also
+// when the game it finds is resumed and ends again.
+TEST(PlayRecords, GameEndCountsOnceWhereverTheProcessDies) {
+  pv::SetLogQuiet(true);
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    CommitLogStore store;
+    PlayRecords a;
+    a.SYS_RENEW_INIT_ALL_DATA(store, mode);
+    a.SYS_DATA_SADAMA_NUM[mode] = 2500;
+    a.SYS_DATA_K_NUM[mode] = 12;
+    a.SAVE_SYSTEM_DATA_MJ(store, 1);
+    const size_t before = store.commits.size();
+    ASSERT_TRUE(a.SYS_GAME_END_DATA(store));
+    ASSERT_GT(store.commits.size(), before);
+    for (size_t n = before; n < store.commits.size(); ++n) {
+      auto restart = CommitLogStore::Reopen(store.commits[n]);
+      PlayRecords b;
+      b.SYS_RENEW_INIT_ALL_DATA(*restart, mode);
+      if (b.CHUDAN_FLG_MJ[mode] == 1) b.SYS_GAME_END_DATA(*restart);
+      EXPECT_EQ(restart->getIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_" + std::to_string(mode), 0), 1)
+          << "killed after commit " << n - before << " of the game end";
+      EXPECT_EQ(restart->getIntegerForKey("SYS_P_DATA_SADAMA_BEST_" + std::to_string(mode) + "_1", kNone), kNone);
+    }
+  }
 }
 
 }  // namespace

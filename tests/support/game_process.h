@@ -59,6 +59,7 @@ class GameProcess {
   GameProcess& operator=(const GameProcess&) = delete;
 
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
 
   // Lets the run go on for up to wallSeconds, then kills it with SIGKILL if it still runs.
   Outcome killAfter(double wallSeconds) {
@@ -78,6 +79,19 @@ class GameProcess {
     if (poll()) return outcome_;
     ::kill(pid_, SIGKILL);
     return wait();
+  }
+
+  // Waits up to wallSeconds for the check to answer true while the run goes on; false when the run
+  // ended or the time ran out first.
+  template <typename Check>
+  bool waitUntil(double wallSeconds, Check check) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (poll()) return false;
+      if (check()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
   }
 
   // Waits for the run to end by itself.
