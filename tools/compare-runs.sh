@@ -67,8 +67,9 @@ printf '%s\n' "$auto" >"$tmp/scripts/auto"
 # new process on the same data, which resumes the saved game.
 printf '%s\nt=60 background\nt=62 foreground\nt=63 tap 320 252\nt=90 background\n' "$auto" >"$tmp/scripts/resume1"
 printf '%s\n' "$auto" >"$tmp/scripts/resume2"
-# The collection button (top right; opened in the store beforehand), a look round, back to play.
-printf '%s\nt=20 tap 598 1085\nt=26 tap 320 568\nt=30 back\nt=34 back\nt=36 tap 320 252\n' "$auto" >"$tmp/scripts/collection"
+# The collection button (top right; opened in the store beforehand), its opening, back to play and
+# the handle again.
+printf '%s\nt=20 tap 600 976\nt=32 back\nt=35 tap 320 252\n' "$auto" >"$tmp/scripts/collection"
 # The title's windows opened and closed in turn, then a start of the first mode.
 cat >"$tmp/scripts/title" <<'EOF'
 t=7 tap 580 251

@@ -365,6 +365,7 @@ void PhysicsBody::freeShapes() {
 
 void PhysicsBody::enterWorld(PhysicsWorld* world) {
   world_ = world;
+  world->steppedStale_ = true;
   written_ = false;
   restSettled_ = false;
   // Not simulated: no space to join.
@@ -401,6 +402,7 @@ void PhysicsBody::leaveWorld() {
   freeShapes();
   freeTwin();
   if (cpBodyGetSpace(body_)) cpSpaceRemoveBody(cpBodyGetSpace(body_), body_);
+  if (world_) world_->steppedStale_ = true;
   world_ = nullptr;
   written_ = false;
   restSettled_ = false;

@@ -81,6 +81,7 @@ void PhysicsWorld::addBody(PhysicsBody* body) {
   if (body->world_) body->world_->removeBody(body);
   body->retain();
   bodies_.push_back(body);
+  steppedStale_ = true;
   body->enterWorld(this);
 }
 
@@ -88,6 +89,7 @@ void PhysicsWorld::removeBody(PhysicsBody* body) {
   auto it = std::find(bodies_.begin(), bodies_.end(), body);
   if (it == bodies_.end()) return;
   bodies_.erase(it);
+  steppedStale_ = true;
   body->leaveWorld();
   body->release();
 }
@@ -105,8 +107,15 @@ void PhysicsWorld::step(float dt) {
   }
   if (n == 0) return;
   double span = static_cast<double>(n) * substep_;
+  if (steppedStale_) {
+    stepped_.clear();
+    for (PhysicsBody* b : bodies_)
+      if (b->homeSpace()) stepped_.push_back(b);
+    steppedStale_ = false;
+  }
   // No Chipmunk callbacks are installed, so no body can come or go during the sub-steps.
-  std::vector<PhysicsBody*> bodies = bodies_;
+  frame_.assign(stepped_.begin(), stepped_.end());
+  const std::vector<PhysicsBody*>& bodies = frame_;
   double lead = span + accumulator_;
   for (PhysicsBody* b : bodies) b->beginFrame(span, lead);
   if (cosmeticSpace_) {

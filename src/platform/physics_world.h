@@ -74,6 +74,12 @@ class PhysicsWorld : public Ref {
   std::vector<PhysicsBody*> bodies_;
 
  private:
+  friend class PhysicsBody;
+  // The bodies a step visits: those in a space, in the order they joined (rebuilt when one joins,
+  // leaves or changes spaces), so a pile of cosmetic balls that is not simulated costs nothing.
+  std::vector<PhysicsBody*> stepped_;
+  bool steppedStale_ = true;
+  std::vector<PhysicsBody*> frame_;
   cpSpace* space_ = nullptr;
   cpSpace* cosmeticSpace_ = nullptr;
   double substep_ = DEFAULT_SUBSTEP;
