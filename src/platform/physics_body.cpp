@@ -410,6 +410,8 @@ void PhysicsBody::leaveWorld() {
 
 void PhysicsBody::beginFrame(double span, double lead) {
   if (!node_ || !world_ || !cpBodyGetSpace(body_)) return;
+  // An asleep cosmetic body the game has not placed waits for a touch or a wake-up.
+  if (cosmetic_ && asleepWhereWritten()) return;
   const Transform world = node_->getNodeToWorldTransform();
   if (restSettled_) {
     if (world == restWorld_ && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) return;
@@ -477,6 +479,11 @@ void PhysicsBody::beginFrame(double span, double lead) {
   targetAngle_ = static_cast<float>(curAngle + w * span);
 }
 
+bool PhysicsBody::asleepWhereWritten() const {
+  return dynamic_ && written_ && cpBodyIsSleeping(body_) && node_->getPosition() == writtenPos_ &&
+         node_->getRotation() == writtenRot_;
+}
+
 void PhysicsBody::holdStill(bool still) {
   cpBodyType want = still ? CP_BODY_TYPE_STATIC : CP_BODY_TYPE_KINEMATIC;
   if (cpBodyGetType(body_) == want) return;
@@ -488,6 +495,7 @@ void PhysicsBody::holdStill(bool still) {
 void PhysicsBody::endFrame() {
   if (!node_ || !world_ || !cpBodyGetSpace(body_)) return;
   if (dynamic_) {
+    if (cosmetic_ && asleepWhereWritten()) return;
     writeBack();
     return;
   }

@@ -138,6 +138,8 @@ class PhysicsBody : public Ref {
   void beginFrame(double span, double lead);
   // After the sub-steps: write the pose back to the node, or settle exactly where the sweep ends.
   void endFrame();
+  // A dynamic body asleep in its space whose node still holds the pose its last write-back gave it.
+  bool asleepWhereWritten() const;
   // A non-dynamic body at rest is static (what lies on it may sleep); moving, it is kinematic.
   void holdStill(bool still);
   // The node's world pose: anchor point, counter-clockwise angle, axis scales.

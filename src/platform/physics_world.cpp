@@ -20,6 +20,8 @@ constexpr double kSleepAfter = 0.5;
 // Half Chipmunk's default: a payout pile stays awake while balls keep landing on it, and the solver is
 // most of a bonus's time; at 1/120 s sub-steps the pile rests the same to the eye.
 constexpr int kSolverIterations = 5;
+// How far below the view a cosmetic body must be before it is left to sleep there.
+constexpr double kOutOfSightMargin = 2;
 }  // namespace
 
 void PhysicsWorld::setFactory(Factory factory) { TheFactory() = std::move(factory); }
@@ -123,8 +125,24 @@ void PhysicsWorld::step(float dt) {
     for (PhysicsBody* b : bodies) b->syncTwin();
     bool cosmetics = false;
     for (PhysicsBody* b : bodies) cosmetics = cosmetics || (b->cosmetic_ && b->dynamic_);
-    if (cosmetics)
+    if (cosmetics) {
       for (int64_t i = 0; i < n; ++i) cpSpaceStep(cosmeticSpace_, substep_);
+      // A cosmetic body that has fallen wholly below the view only falls further, out of sight for
+      // good: it sleeps there (a payout sends a third of its balls past the box), until the game
+      // places it or the gravity changes.
+      if (gravity_.x == 0 && gravity_.y < 0) {
+        const double floor = Director::getInstance()->getVisibleOrigin().y - kOutOfSightMargin;
+        for (PhysicsBody* b : bodies) {
+          if (!b->cosmetic_ || !b->dynamic_ || b->shapes_.empty() || cpBodyIsSleeping(b->body_)) continue;
+          bool below = cpBodyGetVelocity(b->body_).y <= 0;
+          for (cpShape* s : b->shapes_) below = below && cpShapeGetBB(s).t < floor;
+          // Alone: Chipmunk sleeps what touches a body with it.
+          int touching = 0;
+          if (below) cpBodyEachArbiter(b->body_, [](cpBody*, cpArbiter*, void* n) { ++*static_cast<int*>(n); }, &touching);
+          if (below && touching == 0) cpBodySleep(b->body_);
+        }
+      }
+    }
   }
   // Without a dynamic body the sub-steps would only move the kinematic bodies, which end the frame
   // placed at their targets anyway.

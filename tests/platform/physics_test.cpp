@@ -574,6 +574,36 @@ TEST_F(PhysicsTest, CosmeticBallsNeverPushAGameBody) {
   Director::getInstance()->setFramesDrawn(true);
 }
 
+// Drawn, a cosmetic ball that has fallen below the view stops there until the game places it again;
+// a game ball falls on.
+TEST_F(PhysicsTest, DrawnCosmeticBallBelowTheViewStopsUntilPlaced) {
+  struct Case {
+    const char* name;
+    bool cosmetic;
+  };
+  for (const Case& c : {Case{"cosmetic", true}, Case{"game ball", false}}) {
+    SCOPED_TRACE(c.name);
+    Start(1.0f / 45);
+    Sprite* ball = Ball(layer_, Vec2(320, 100));
+    ball->getPhysicsBody()->setCosmetic(c.cosmetic);
+    Run(1);
+    const float y1 = ball->getPositionY();
+    ASSERT_LT(y1, 0);
+    Run(1);
+    if (c.cosmetic) {
+      EXPECT_GT(ball->getPositionY(), y1 - 60);  // it sank at most a frame or two further
+      const float y2 = ball->getPositionY();
+      Run(1);
+      EXPECT_EQ(ball->getPositionY(), y2);
+      ball->setPosition(320, 300);
+      Run(0.5f);
+      EXPECT_LT(ball->getPositionY(), 300 - 50);
+    } else {
+      EXPECT_LT(ball->getPositionY(), y1 - 100);
+    }
+  }
+}
+
 // Which bodies a run simulates: every game body; a cosmetic one only in a drawn run. Undrawn, a
 // cosmetic ball has no shapes and its node stays where the game put it until it stops being cosmetic.
 TEST_F(PhysicsTest, UndrawnRunsDoNotSimulateCosmeticBodies) {
