@@ -125,8 +125,11 @@ void PhysicsWorld::step(float dt) {
     for (PhysicsBody* b : bodies) b->syncTwin();
     bool cosmetics = false;
     for (PhysicsBody* b : bodies) cosmetics = cosmetics || (b->cosmetic_ && b->dynamic_);
+    cosmeticAccumulator_ += span;
+    auto nc = static_cast<int64_t>(std::floor(cosmeticAccumulator_ / COSMETIC_SUBSTEP + 1e-6));
+    cosmeticAccumulator_ = std::max(0.0, cosmeticAccumulator_ - static_cast<double>(nc) * COSMETIC_SUBSTEP);
     if (cosmetics) {
-      for (int64_t i = 0; i < n; ++i) cpSpaceStep(cosmeticSpace_, substep_);
+      for (int64_t i = 0; i < nc; ++i) cpSpaceStep(cosmeticSpace_, COSMETIC_SUBSTEP);
       // A cosmetic body that has fallen wholly below the view only falls further, out of sight for
       // good: it sleeps there (a payout sends a third of its balls past the box), until the game
       // places it or the gravity changes.

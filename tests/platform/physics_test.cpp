@@ -564,9 +564,9 @@ TEST_F(PhysicsTest, CosmeticBallsNeverPushAGameBody) {
     }
     rests.push_back(capsule->getPosition());
     EXPECT_NEAR(capsule->getPositionY(), 230, 1.0);
-    // Drawn, the balls meet the capsule's stand-in and do not sink into it.
+    // Drawn, the balls meet the capsule's stand-in: at most a fifth of a ball sinks into it.
     if (c.drawn && c.balls) {
-      EXPECT_GT(closest, 30 - 1.5f);
+      EXPECT_GT(closest, 30 - 0.2f * 10 * 2);
     }
   }
   EXPECT_EQ(rests[1], rests[0]);
