@@ -18,7 +18,7 @@ PhysicsWorld::Factory& TheFactory() {
 // Simulated seconds a body must stay (nearly) still before it sleeps.
 constexpr double kSleepAfter = 0.5;
 // Half Chipmunk's default: a payout pile stays awake while balls keep landing on it, and the solver is
-// most of a bonus's time; at 1/120 s sub-steps the pile rests the same to the eye.
+// most of a drawn bonus's time; the pile rests the same to the eye.
 constexpr int kSolverIterations = 5;
 // How far below the view a cosmetic body must be before it is left to sleep there.
 constexpr double kOutOfSightMargin = 2;
