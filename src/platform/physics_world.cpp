@@ -120,11 +120,15 @@ void PhysicsWorld::step(float dt) {
   const std::vector<PhysicsBody*>& bodies = frame_;
   double lead = span + accumulator_;
   for (PhysicsBody* b : bodies) b->beginFrame(span, lead);
+  // The stand-ins matter only to cosmetic bodies: without any they are left where they are, and the
+  // first sync after one comes brings them all up to date.
+  bool cosmetics = false;
+  if (cosmeticSpace_)
+    for (PhysicsBody* b : bodies) cosmetics = cosmetics || (b->cosmetic_ && b->dynamic_);
   if (cosmeticSpace_) {
     // The stand-ins start where their bodies start and move as they will, then end where they end.
-    for (PhysicsBody* b : bodies) b->syncTwin();
-    bool cosmetics = false;
-    for (PhysicsBody* b : bodies) cosmetics = cosmetics || (b->cosmetic_ && b->dynamic_);
+    if (cosmetics)
+      for (PhysicsBody* b : bodies) b->syncTwin();
     cosmeticAccumulator_ += span;
     auto nc = static_cast<int64_t>(std::floor(cosmeticAccumulator_ / COSMETIC_SUBSTEP + 1e-6));
     cosmeticAccumulator_ = std::max(0.0, cosmeticAccumulator_ - static_cast<double>(nc) * COSMETIC_SUBSTEP);
@@ -154,7 +158,7 @@ void PhysicsWorld::step(float dt) {
   if (dynamics)
     for (int64_t i = 0; i < n; ++i) cpSpaceStep(space_, substep_);
   for (PhysicsBody* b : bodies) b->endFrame();
-  if (cosmeticSpace_)
+  if (cosmetics)
     for (PhysicsBody* b : bodies) b->syncTwin();
   simulated_ += span;
   substeps_ += static_cast<uint64_t>(n);
