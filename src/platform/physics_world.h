@@ -62,8 +62,9 @@ class PhysicsWorld : public Ref {
 
   // The Chipmunk space of the game's bodies (engine use).
   cpSpace* getSpace() const { return space_; }
-  // Sub-step of the cosmetic bodies in simulated seconds: they are only ever seen, and a falling payout
-  // ball still travels less than its radius a step, at half the cost of a full pile.
+  // Sub-step of the cosmetic bodies in simulated seconds: they are only ever seen. A payout ball
+  // reaching the box travels about its radius a step, against walls and a floor seven radii thick,
+  // at half the cost of a full pile.
   static constexpr double COSMETIC_SUBSTEP = 1.0 / 60;
   // In a run whose frames are drawn: the space of the cosmetic bodies, with a stand-in for every other
   // body (engine use); null in a run that draws none, where cosmetic bodies are not simulated at all.
