@@ -150,6 +150,9 @@ echo "compare-runs: playing $(wc -l <"$cases") cases for ${seconds} s each on bo
 run_all "$tmp/build/plimvora" old
 run_all "$build/plimvora" new
 
+# A run that did not end cleanly is named, even where both builds agree on it.
+grep -l '^exit status' "$tmp"/runs/*/*/run.log 2>/dev/null | sed "s#^$tmp/runs/#compare-runs: a run ended with an error: #" || true
+
 status=0
 while read -r name _; do
   for f in store.dump game.log; do
