@@ -308,6 +308,10 @@ int main(int argc, char** argv) {
     }
     if (!s || s->update.size() >= static_cast<size_t>(wanted)) continue;
     s->update.push_back(Ms(t0, t1));
+    // The frames whose update alone passes a tenth of the frame, with the balls then on the field.
+    if (Ms(t0, t1) > kFrameMs / 10)
+      std::printf("  %s frame %zu: update %.2f ms (%.0f%% of the frame), %d balls on the field\n", s->name,
+                  s->update.size(), Ms(t0, t1), 100 * Ms(t0, t1) / kFrameMs, PayoutBalls(play));
     s->draw.push_back(Ms(t1, t2));
     s->both.push_back(Ms(t0, t2));
     if (s->update.size() % kCaptureEvery == 1) {

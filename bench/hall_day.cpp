@@ -4,7 +4,8 @@
 // start and the end. Each figure is printed as a "figure: " line; nothing here fails on time.
 //
 //   bench_hall_day [--long-hours H] [--only hall|hour|long]
-// H simulated hours for the long run (default 4; 0 skips it).
+// H simulated hours for the long run (default 4; 0 skips it). PLIMVORA_GAME_BIN=PATH plays another
+// build of the game instead of this tree's.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@ namespace {
 struct Run {
   bool ok = false;
   double wall = 0;       // seconds
+  double cpu = 0;        // the child's user and system seconds: a loaded machine stretches the wall time
   double simulated = 0;  // seconds of game time, from the binary's closing line
   long peakKb = 0;       // the child's peak resident memory
   bool gameEnded = false;
@@ -33,7 +35,9 @@ struct Run {
 
 // Runs the binary with its output in a log file and reads what the log says.
 Run RunGame(const fs::path& dataDir, const fs::path& script, const fs::path& log, std::vector<std::string> args) {
-  std::vector<std::string> argv = {PLIMVORA_BIN, "--headless", "--seed", "1", "--data-dir", dataDir.string(),
+  // PLIMVORA_GAME_BIN runs another build of the game (an older one, for figures side by side).
+  const char* bin = std::getenv("PLIMVORA_GAME_BIN");
+  std::vector<std::string> argv = {bin && *bin ? bin : PLIMVORA_BIN, "--headless", "--seed", "1", "--data-dir", dataDir.string(),
                                    "--script", script.string(), "--log", log.string()};
   argv.insert(argv.end(), args.begin(), args.end());
   fs::remove(log);
@@ -58,6 +62,8 @@ Run RunGame(const fs::path& dataDir, const fs::path& script, const fs::path& log
   if (wait4(pid, &status, 0, &usage) != pid) return r;
   r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   r.peakKb = usage.ru_maxrss;
+  r.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   std::ifstream in(log);
   for (std::string stamped; std::getline(in, stamped);) {
@@ -79,6 +85,12 @@ Run RunGame(const fs::path& dataDir, const fs::path& script, const fs::path& log
   return r;
 }
 
+// The machine's load over the last minute, printed beside the wall-time figures.
+double LoadAverage() {
+  double load[1] = {0};
+  return getloadavg(load, 1) == 1 ? load[0] : 0;
+}
+
 void Figure(const std::string& what, const std::string& value) { std::printf("figure: %s: %s\n", what.c_str(), value.c_str()); }
 
 std::string Fmt(const char* fmt, double a, double b = 0, double c = 0) {
@@ -92,8 +104,10 @@ void Report(const std::string& name, const Run& r) {
     Figure(name, "run failed");
     return;
   }
-  Figure(name, Fmt("%.0fx real time, %.2f s wall, %.0f s simulated (target >= 2000x)", r.simulated / r.wall, r.wall,
-                   r.simulated));
+  Figure(name, Fmt("%.0fx real time, %.2f s wall, %.0f s simulated (target >= 3000x)", r.simulated / r.wall, r.wall,
+                   r.simulated) +
+                   Fmt("; %.0fx per CPU second (%.2f s CPU, load %.0f)", r.cpu > 0 ? r.simulated / r.cpu : 0, r.cpu,
+                       LoadAverage()));
   if (r.savesAsPlayGoesOn > 0) Figure(name + " saves as play goes on", Fmt("%.0f", r.savesAsPlayGoesOn));
   Figure(name + " peak memory", Fmt("%.1f MB (target <= 150 MB)", r.peakKb / 1024.0));
 }

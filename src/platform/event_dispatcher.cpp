@@ -1,7 +1,8 @@
 #include "platform/event_dispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/director.h"
 #include "platform/event.h"
@@ -16,13 +17,28 @@
 namespace pv {
 namespace {
 
-// Numbers the nodes of a tree in drawing order.
-void NumberInDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order, size_t& next) {
+// Where a node is drawn within its tree, as a path from the root: at each level the place of the next
+// node among its parent's children in drawing order, the parent itself drawn after its children of
+// negative z and before the others; last the node's own place among its children. Paths compare as
+// the drawing order does (without numbering every node of a tree full of payout balls).
+size_t LeadingNegatives(Node* node) {
   const auto& kids = node->getChildrenInDrawOrder();
   size_t i = 0;
-  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) NumberInDrawOrder(kids[i], order, next);
-  order[node] = next++;
-  for (; i < kids.size(); ++i) NumberInDrawOrder(kids[i], order, next);
+  while (i < kids.size() && kids[i]->getLocalZOrder() < 0) ++i;
+  return i;
+}
+
+std::vector<size_t> DrawPath(const Node* node, size_t rootIndex) {
+  std::vector<size_t> path{LeadingNegatives(const_cast<Node*>(node))};
+  for (const Node* n = node; n->getParent(); n = n->getParent()) {
+    Node* parent = n->getParent();
+    const auto& kids = parent->getChildrenInDrawOrder();
+    const size_t at = static_cast<size_t>(std::find(kids.begin(), kids.end(), n) - kids.begin());
+    path.push_back(at < LeadingNegatives(parent) ? at : at + 1);
+  }
+  path.push_back(rootIndex);
+  std::reverse(path.begin(), path.end());
+  return path;
 }
 
 // The root a node hangs from.
@@ -141,27 +157,23 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int type, const st
   std::sort(fixedBefore.begin(), fixedBefore.end(), byFixed);
   std::sort(fixedAfter.begin(), fixedAfter.end(), byFixed);
   if (!graph.empty()) {
-    // Topmost-drawn first: number every tree that holds a listener's node in drawing order.
-    std::unordered_map<const Node*, size_t> order;
+    // Topmost-drawn first: the running scene's tree, then the other trees in the order their first
+    // listener was added.
     std::vector<const Node*> roots;
-    size_t next = 0;
-    Scene* running = Director::getInstance()->getRunningScene();
-    if (running) {
-      NumberInDrawOrder(running, order, next);
-      roots.push_back(running);
-    }
+    if (Scene* running = Director::getInstance()->getRunningScene()) roots.push_back(running);
+    std::vector<std::pair<std::vector<size_t>, EventListener*>> keyed;
+    keyed.reserve(graph.size());
     for (EventListener* l : graph) {
       const Node* root = RootOf(l->node_);
-      if (std::find(roots.begin(), roots.end(), root) == roots.end()) {
-        roots.push_back(root);
-        NumberInDrawOrder(const_cast<Node*>(root), order, next);
-      }
+      size_t r = static_cast<size_t>(std::find(roots.begin(), roots.end(), root) - roots.begin());
+      if (r == roots.size()) roots.push_back(root);
+      keyed.emplace_back(DrawPath(l->node_, r), l);
     }
-    std::stable_sort(graph.begin(), graph.end(), [&](EventListener* a, EventListener* b) {
-      size_t oa = order[a->node_], ob = order[b->node_];
-      if (oa != ob) return oa > ob;
-      return a->order_ < b->order_;
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+      if (a.first != b.first) return a.first > b.first;
+      return a.second->order_ < b.second->order_;
     });
+    for (size_t i = 0; i < keyed.size(); ++i) graph[i] = keyed[i].second;
   }
   std::vector<EventListener*> out;
   out.reserve(fixedBefore.size() + graph.size() + fixedAfter.size());

@@ -36,15 +36,6 @@ constexpr double kMinExtent = 1e-3;
 
 bool SameScale(float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(std::fabs(a), std::fabs(b)); }
 
-// Cosmetic sub-steps a body must stay slow before it freezes. A body in free flight is that slow for
-// at most two sub-steps in a row (gravity changes its speed by the threshold each sub-step), so four
-// never freeze a ball at the top of its bounce.
-constexpr int kFreezeAfterSteps = 4;
-
-Transform ParentWorld(const Node* node) {
-  const Node* parent = node->getParent();
-  return parent ? parent->getNodeToWorldTransform() : Transform::IDENTITY;
-}
 }  // namespace
 
 PhysicsBody::PhysicsBody() : body_(cpBodyNew(1, 1)) { cpBodySetUserData(body_, this); }
@@ -102,8 +93,8 @@ void PhysicsBody::removeFromWorld() {
 
 void PhysicsBody::setDynamic(bool dynamic) {
   if (dynamic == dynamic_) return;
-  if (world_ && world_->getCosmeticSpace()) {
-    // The body may change spaces and gains or loses its stand-in: it rejoins.
+  if (world_ && cosmetic_) {
+    // A cosmetic body changes spaces (or starts or stops being simulated): it rejoins.
     PhysicsWorld* w = world_;
     leaveWorld();
     setDynamic(dynamic);
@@ -187,8 +178,7 @@ float PhysicsBody::getMoment() const {
 }
 
 void PhysicsBody::applyMassProperties() {
-  // A frozen body takes its mass back when it thaws.
-  if (!dynamic_ || frozen_) return;
+  if (!dynamic_) return;
   cpBodySetMass(body_, getMass());
   cpBodySetMoment(body_, getMoment());
 }
@@ -227,7 +217,7 @@ void PhysicsBody::setCosmetic(bool cosmetic) {
 
 cpSpace* PhysicsBody::homeSpace() const {
   if (!world_) return nullptr;
-  return dynamic_ && cosmetic_ && world_->getCosmeticSpace() ? world_->getCosmeticSpace() : world_->getSpace();
+  return dynamic_ && cosmetic_ ? world_->getCosmeticSpace() : world_->getSpace();
 }
 
 void PhysicsBody::applyFilter() {
@@ -239,7 +229,6 @@ void PhysicsBody::applyFilter() {
 void PhysicsBody::setVelocity(const Vec2& v) {
   // A non-dynamic body's velocity comes from its node's moves.
   if (!dynamic_ || !Finite(v)) return;
-  thaw();
   cpBodyActivate(body_);
   cpBodySetVelocity(body_, cpv(v.x, v.y));
 }
@@ -251,7 +240,6 @@ Vec2 PhysicsBody::getVelocity() const {
 
 void PhysicsBody::setAngularVelocity(float omega) {
   if (!dynamic_ || !rotationEnabled_ || !std::isfinite(omega)) return;
-  thaw();
   cpBodyActivate(body_);
   cpBodySetAngularVelocity(body_, omega);
 }
@@ -260,7 +248,6 @@ float PhysicsBody::getAngularVelocity() const { return static_cast<float>(cpBody
 
 void PhysicsBody::applyImpulse(const Vec2& impulse, const Vec2& offset) {
   if (!dynamic_ || !Finite(impulse) || !Finite(offset)) return;
-  thaw();
   cpBodyActivate(body_);
   cpVect p = cpBodyGetPosition(body_);
   cpBodyApplyImpulseAtWorldPoint(body_, cpv(impulse.x, impulse.y), cpv(p.x + offset.x, p.y + offset.y));
@@ -328,18 +315,22 @@ void PhysicsBody::buildShapes(float sx, float sy) {
 void PhysicsBody::syncTwin() {
   if (!twin_) return;
   cpBodyType type = cpBodyGetType(body_);
-  if (cpBodyGetType(twin_) != type) {
+  // A game body is never pushed by cosmetic ones: its stand-in only follows it.
+  if (type == CP_BODY_TYPE_DYNAMIC) type = cpBodyIsSleeping(body_) ? CP_BODY_TYPE_STATIC : CP_BODY_TYPE_KINEMATIC;
+  // A stand-in turned static keeps the bounds its shapes had when last stepped: it is reindexed.
+  bool retyped = cpBodyGetType(twin_) != type;
+  if (retyped) {
     if (type != CP_BODY_TYPE_STATIC) cpBodyActivateStatic(twin_, nullptr);
     cpBodySetType(twin_, type);
   }
   cpVect p = cpBodyGetPosition(body_);
   cpFloat a = cpBodyGetAngle(body_);
   bool moved = !cpveql(p, cpBodyGetPosition(twin_)) || a != cpBodyGetAngle(twin_);
-  if (!moved && type == CP_BODY_TYPE_STATIC) return;
+  if (!moved && !retyped && type == CP_BODY_TYPE_STATIC) return;
   cpBodySetPosition(twin_, p);
   cpBodySetAngle(twin_, a);
   if (type == CP_BODY_TYPE_STATIC) {
-    if (moved) cpSpaceReindexShapesForBody(world_->getCosmeticSpace(), twin_);
+    cpSpaceReindexShapesForBody(world_->getCosmeticSpace(), twin_);
   } else {
     cpBodySetVelocity(twin_, cpBodyGetVelocity(body_));
     cpBodySetAngularVelocity(twin_, cpBodyGetAngularVelocity(body_));
@@ -374,6 +365,11 @@ void PhysicsBody::freeShapes() {
 
 void PhysicsBody::enterWorld(PhysicsWorld* world) {
   world_ = world;
+  world->steppedStale_ = true;
+  written_ = false;
+  restSettled_ = false;
+  // Not simulated: no space to join.
+  if (!homeSpace()) return;
   Vec2 pos;
   float angle = 0, sx = 1, sy = 1;
   if (node_) nodePose(pos, angle, sx, sy);
@@ -390,7 +386,7 @@ void PhysicsBody::enterWorld(PhysicsWorld* world) {
     cpBodySetType(body_, CP_BODY_TYPE_STATIC);
   }
   cpSpaceAddBody(homeSpace(), body_);
-  if (!dynamic_ && world->getCosmeticSpace()) {
+  if (world->getCosmeticSpace() && homeSpace() == world->getSpace()) {
     twin_ = cpBodyNewStatic();
     cpBodySetUserData(twin_, this);
     cpSpaceAddBody(world->getCosmeticSpace(), twin_);
@@ -400,76 +396,22 @@ void PhysicsBody::enterWorld(PhysicsWorld* world) {
   applyMassProperties();
   targetPos_ = pos;
   targetAngle_ = angle;
-  written_ = false;
-  restSettled_ = false;
 }
 
 void PhysicsBody::leaveWorld() {
   freeShapes();
   freeTwin();
   if (cpBodyGetSpace(body_)) cpSpaceRemoveBody(cpBodyGetSpace(body_), body_);
-  if (frozen_) {
-    frozen_ = false;
-    cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
-  }
-  stillSteps_ = 0;
+  if (world_) world_->steppedStale_ = true;
   world_ = nullptr;
   written_ = false;
   restSettled_ = false;
 }
 
-void PhysicsBody::settle(double restSpeed, double floor) {
-  if (frozen_ || !dynamic_ || !world_) return;
-  bool below = !shapes_.empty();
-  for (cpShape* s : shapes_) below = below && cpShapeGetBB(s).t < floor;
-  if (below) {
-    freeze(true);
-    return;
-  }
-  double m = cpBodyGetMass(body_);
-  if (cpBodyKineticEnergy(body_) > m * restSpeed * restSpeed) {
-    stillSteps_ = 0;
-    return;
-  }
-  if (++stillSteps_ >= kFreezeAfterSteps) freeze(false);
-}
-
-void PhysicsBody::freeze(bool outOfSight) {
-  if (frozen_ || !dynamic_ || !cpBodyGetSpace(body_)) return;
-  // Chipmunk keeps a contact between two static bodies for good and looks it over every step; taking
-  // the shapes out while the body turns static drops its contacts, so a frozen pile costs nothing.
-  cpSpace* space = cpBodyGetSpace(body_);
-  for (cpShape* s : shapes_) cpSpaceRemoveShape(space, s);
-  cpBodySetType(body_, CP_BODY_TYPE_STATIC);
-  for (cpShape* s : shapes_) cpSpaceAddShape(space, s);
-  frozen_ = true;
-  frozenOutOfSight_ = outOfSight;
-  frozenWritten_ = false;
-}
-
-void PhysicsBody::thaw() {
-  if (!frozen_) return;
-  frozen_ = false;
-  stillSteps_ = 0;
-  cpBodySetType(body_, CP_BODY_TYPE_DYNAMIC);
-  applyMassProperties();
-  cpBodyActivate(body_);
-}
-
-bool PhysicsBody::frozenPoseHolds() const {
-  return frozen_ && frozenWritten_ && node_ && node_->getNodeToParentTransform() == frozenOwn_ &&
-         ParentWorld(node_) == frozenParent_;
-}
-
 void PhysicsBody::beginFrame(double span, double lead) {
-  if (!node_ || !world_) return;
-  frozenHeld_ = false;
-  if (frozen_) {
-    frozenHeld_ = frozenPoseHolds();
-    if (frozenHeld_) return;
-    // The game or a parent moved it: it takes part again.
-    thaw();
-  }
+  if (!node_ || !world_ || !cpBodyGetSpace(body_)) return;
+  // An asleep cosmetic body the game has not placed waits for a touch or a wake-up.
+  if (cosmetic_ && asleepWhereWritten()) return;
   const Transform world = node_->getNodeToWorldTransform();
   if (restSettled_) {
     if (world == restWorld_ && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) return;
@@ -537,6 +479,11 @@ void PhysicsBody::beginFrame(double span, double lead) {
   targetAngle_ = static_cast<float>(curAngle + w * span);
 }
 
+bool PhysicsBody::asleepWhereWritten() const {
+  return dynamic_ && written_ && cpBodyIsSleeping(body_) && node_->getPosition() == writtenPos_ &&
+         node_->getRotation() == writtenRot_;
+}
+
 void PhysicsBody::holdStill(bool still) {
   cpBodyType want = still ? CP_BODY_TYPE_STATIC : CP_BODY_TYPE_KINEMATIC;
   if (cpBodyGetType(body_) == want) return;
@@ -546,19 +493,9 @@ void PhysicsBody::holdStill(bool still) {
 }
 
 void PhysicsBody::endFrame() {
-  if (!node_ || !world_) return;
+  if (!node_ || !world_ || !cpBodyGetSpace(body_)) return;
   if (dynamic_) {
-    if (frozen_) {
-      // Still where it was written, unless a body's write-back just moved its parent.
-      Node* parent = node_->getParent();
-      if (frozenHeld_ && (!parent || !parent->getPhysicsBody())) return;
-      if (frozenPoseHolds()) return;
-      writeBack();
-      frozenOwn_ = node_->getNodeToParentTransform();
-      frozenParent_ = ParentWorld(node_);
-      frozenWritten_ = true;
-      return;
-    }
+    if (cosmetic_ && asleepWhereWritten()) return;
     writeBack();
     return;
   }

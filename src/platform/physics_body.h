@@ -82,13 +82,11 @@ class PhysicsBody : public Ref {
   int getContactTestBitmask() const { return static_cast<int>(contactTest_); }
 
   // A cosmetic body's motion never feeds the game's state (it is only ever seen). In a run whose frames
-  // are not drawn (Director::areFramesDrawn) the world steps cosmetic bodies apart and more coarsely:
-  // they meet each other and the non-dynamic bodies, but no other dynamic body.
+  // are drawn the world steps cosmetic bodies apart: they meet each other and stand-ins of the other
+  // bodies, which push them but are never pushed back. In a run that draws none (Director::areFramesDrawn)
+  // a cosmetic dynamic body is not simulated: it has no shapes and leaves its node where the game put it.
   void setCosmetic(bool cosmetic);
   bool isCosmetic() const { return cosmetic_; }
-  // Undrawn runs: a cosmetic body at rest (or fallen below the view) is frozen, a static body that
-  // costs nothing to step, until something moves near it or the game moves it.
-  bool isFrozen() const { return frozen_; }
 
   // Velocity in world units per simulated second.
   void setVelocity(const Vec2& velocity);
@@ -128,9 +126,11 @@ class PhysicsBody : public Ref {
   void freeShapes();
   void applyMassProperties();
   void applyFilter();
-  // The Chipmunk space the body lives in: the world's, or its cosmetic one.
+  // The Chipmunk space the body lives in: the world's, its cosmetic one, or none (a cosmetic body in a
+  // run that draws no frame).
   cpSpace* homeSpace() const;
-  // A non-dynamic body's stand-in among the cosmetic bodies: posed and moving like the body, freed.
+  // In a drawn run, every body that is not a cosmetic dynamic one has a stand-in among the cosmetic
+  // bodies: posed and moving like the body (kinematic, or static while the body rests), freed with it.
   void syncTwin();
   void freeTwin();
   // Before a frame's sub-steps lasting `span` seconds (`lead` with the time left in the accumulator):
@@ -138,15 +138,8 @@ class PhysicsBody : public Ref {
   void beginFrame(double span, double lead);
   // After the sub-steps: write the pose back to the node, or settle exactly where the sweep ends.
   void endFrame();
-  // Undrawn runs: after a cosmetic sub-step, a cosmetic body that has stayed slower than restSpeed
-  // for a few sub-steps freezes (turns static), so a settled pile costs nothing to step; so does one
-  // that has fallen wholly below `floor` (the bottom of the view, gravity pulling down).
-  void settle(double restSpeed, double floor);
-  void freeze(bool outOfSight);
-  // Back to a dynamic body at rest where it lay.
-  void thaw();
-  // A frozen body whose node and parent have not moved since its last write-back.
-  bool frozenPoseHolds() const;
+  // A dynamic body asleep in its space whose node still holds the pose its last write-back gave it.
+  bool asleepWhereWritten() const;
   // A non-dynamic body at rest is static (what lies on it may sleep); moving, it is kinematic.
   void holdStill(bool still);
   // The node's world pose: anchor point, counter-clockwise angle, axis scales.
@@ -171,15 +164,6 @@ class PhysicsBody : public Ref {
   uint32_t collision_ = 0xffffffffu;
   uint32_t contactTest_ = 0;
   bool cosmetic_ = false;
-  bool frozen_ = false;
-  // Frozen below the view: nothing moving near it thaws it.
-  bool frozenOutOfSight_ = false;
-  int stillSteps_ = 0;
-  // Frozen and found unmoved at the start of this frame.
-  bool frozenHeld_ = false;
-  // While frozen: the parent's world transform and the node's own at the last write-back.
-  bool frozenWritten_ = false;
-  Transform frozenParent_, frozenOwn_;
   // What the last write-back put on the node, to notice the game moving a dynamic body's node.
   Vec2 writtenPos_;
   float writtenRot_ = 0;

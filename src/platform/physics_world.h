@@ -60,13 +60,15 @@ class PhysicsWorld : public Ref {
   double getSimulatedTime() const { return simulated_; }
   uint64_t getSubstepCount() const { return substeps_; }
 
-  // The Chipmunk space (engine use).
+  // The Chipmunk space of the game's bodies (engine use).
   cpSpace* getSpace() const { return space_; }
-  // In a run whose frames are not drawn: the space of the cosmetic bodies, with stand-ins for the
-  // non-dynamic ones, stepped at the cosmetic sub-step; null otherwise (engine use).
+  // Sub-step of the cosmetic bodies in simulated seconds: they are only ever seen. A payout ball
+  // reaching the box travels about its radius a step, against walls and a floor seven radii thick,
+  // at half the cost of a full pile.
+  static constexpr double COSMETIC_SUBSTEP = 1.0 / 60;
+  // In a run whose frames are drawn: the space of the cosmetic bodies, with a stand-in for every other
+  // body (engine use); null in a run that draws none, where cosmetic bodies are not simulated at all.
   cpSpace* getCosmeticSpace() const { return cosmeticSpace_; }
-  // Length of one cosmetic sub-step in simulated seconds (undrawn runs only).
-  static constexpr double COSMETIC_SUBSTEP = 1.0 / 15;
 
  protected:
   explicit PhysicsWorld(Scene& scene);
@@ -76,19 +78,15 @@ class PhysicsWorld : public Ref {
   std::vector<PhysicsBody*> bodies_;
 
  private:
-  // Undrawn runs: thaws the frozen cosmetic bodies a moving non-dynamic body's stand-in may touch
-  // (within `reach`, swept over the frame's span), and those resting on them.
-  struct Bounds {
-    double l, b, r, t;
-  };
-  void thawAround(PhysicsBody* mover, Bounds reach, double span);
-  // The bounds of a body's stand-in: as last cached, or `fresh` at its present pose; false without shapes.
-  static bool twinBounds(PhysicsBody* body, bool fresh, Bounds& bounds);
-
+  friend class PhysicsBody;
+  // The bodies a step visits: those in a space, in the order they joined (rebuilt when one joins,
+  // leaves or changes spaces), so a pile of cosmetic balls that is not simulated costs nothing.
+  std::vector<PhysicsBody*> stepped_;
+  bool steppedStale_ = true;
+  std::vector<PhysicsBody*> frame_;
+  double cosmeticAccumulator_ = 0;
   cpSpace* space_ = nullptr;
   cpSpace* cosmeticSpace_ = nullptr;
-  std::vector<std::pair<PhysicsBody*, Bounds>> movers_;
-  double cosmeticAccumulator_ = 0;
   double substep_ = DEFAULT_SUBSTEP;
   int maxSubsteps_ = DEFAULT_MAX_SUBSTEPS;
   double accumulator_ = 0;

@@ -97,6 +97,8 @@ void VeskoPlay::MAKE_DROP_GACHA_CAPSULE(int kind) {
   capsule->setPosition(x, 1.3f * h);
   capsule->setRealSize(1.5f * GACHA_CAPSULE_SIZE, 1.5f * GACHA_CAPSULE_SIZE);
   capsule->setRotation(static_cast<float>(pv::Random32() % 360u));
+  // Not cosmetic: it falls onto the box among the game's bodies. The payout's balls are cosmetic, so they
+  // bounce off it but never push it; pushed, it was carried over the left wall and its prize was lost.
   pv::PhysicsBody* body = pv::PhysicsBody::createCircle(200 * 0.46f, pv::PhysicsMaterial(1, 0.5f, 0.1f));
   body->setMass(4);
   body->setMoment(20);

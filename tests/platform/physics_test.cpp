@@ -465,23 +465,20 @@ TEST_F(PhysicsTest, BadValuesAreRefusedWithoutStoppingTheWorld) {
 
 namespace {
 
-// Cosmetic balls in a run that draws no frames freeze once at rest, yet still ride, fall or roll when
-// what holds them moves or the game places one; in a drawn run they never freeze.
-TEST_F(PhysicsTest, CosmeticPileAtRestFreezesAndStillFollowsItsBox) {
+// In a drawn run a cosmetic pile at rest still rides, falls or rolls when what holds it moves or the
+// game places one of its balls.
+TEST_F(PhysicsTest, DrawnCosmeticPileFollowsItsBox) {
   enum class Move { LIFT, JUMP_AWAY, TILT, PLACE_BALL };
   struct Case {
     const char* name;
-    bool drawn;
     Move move;
   };
-  const Case cases[] = {
-      {"undrawn, box lifted", false, Move::LIFT},        {"undrawn, box placed far away", false, Move::JUMP_AWAY},
-      {"undrawn, box tilted", false, Move::TILT},        {"undrawn, game places a ball", false, Move::PLACE_BALL},
-      {"drawn, box lifted", true, Move::LIFT},           {"drawn, box tilted", true, Move::TILT},
-  };
+  const Case cases[] = {{"box lifted", Move::LIFT},
+                        {"box placed far away", Move::JUMP_AWAY},
+                        {"box tilted", Move::TILT},
+                        {"game places a ball", Move::PLACE_BALL}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Director::getInstance()->setFramesDrawn(c.drawn);
     Start(1.0f / 45);
     Sprite* box = Box(layer_, Vec2(320, 200), Size(200, 20));
     std::vector<Sprite*> balls;
@@ -492,10 +489,7 @@ TEST_F(PhysicsTest, CosmeticPileAtRestFreezesAndStillFollowsItsBox) {
     balls.push_back(Ball(layer_, Vec2(320, 260)));  // on top of the middle two
     balls.back()->getPhysicsBody()->setCosmetic(true);
     Run(3);
-    for (Sprite* b : balls) {
-      EXPECT_EQ(b->getPhysicsBody()->isFrozen(), !c.drawn);
-      EXPECT_GT(b->getPositionY(), 215);
-    }
+    for (Sprite* b : balls) EXPECT_GT(b->getPositionY(), 215);
     const float x0 = balls[0]->getPositionX(), y0 = balls[0]->getPositionY();
     std::vector<float> before;
     for (Sprite* b : balls) before.push_back(b->getPositionY());
@@ -521,67 +515,124 @@ TEST_F(PhysicsTest, CosmeticPileAtRestFreezesAndStillFollowsItsBox) {
         break;
     }
   }
-  Director::getInstance()->setFramesDrawn(true);
 }
 
-// Undrawn, a box brushing a frozen row thaws the ball it meets and what rests on it, not the row
-// beside it: the far end of the row never wakes.
-TEST_F(PhysicsTest, BoxBrushingAFrozenRowWakesOnlyWhatItMeetsAndWhatRestsOnIt) {
-  Director::getInstance()->setFramesDrawn(false);
-  Start(1.0f / 45);
-  Box(layer_, Vec2(320, 200), Size(400, 20));
-  std::vector<Sprite*> row;
-  for (float x : {200.0f, 221.0f, 242.0f, 263.0f, 284.0f}) {
-    row.push_back(Ball(layer_, Vec2(x, 220)));
-    row.back()->getPhysicsBody()->setCosmetic(true);
+// A box that slid into place before any ball came holds the balls dropped on it later, cosmetic
+// (drawn) or not.
+TEST_F(PhysicsTest, BoxThatMovedBeforeTheBallsCameHoldsThem) {
+  for (bool cosmetic : {true, false}) {
+    SCOPED_TRACE(cosmetic ? "cosmetic" : "game ball");
+    Start(1.0f / 45);
+    Sprite* box = Box(layer_, Vec2(900, 200), Size(200, 20));
+    box->runAction(MoveTo::create(0.4f, Vec2(320, 200)));
+    Run(1);
+    Sprite* ball = Ball(layer_, Vec2(320, 400));
+    ball->getPhysicsBody()->setCosmetic(cosmetic);
+    Run(2);
+    EXPECT_NEAR(ball->getPositionY(), 220, 1.0);
   }
-  Sprite* top = Ball(layer_, Vec2(200, 240));  // on the first ball
-  top->getPhysicsBody()->setCosmetic(true);
-  Run(3);
-  for (Sprite* b : row) ASSERT_TRUE(b->getPhysicsBody()->isFrozen());
-  ASSERT_TRUE(top->getPhysicsBody()->isFrozen());
-  const Vec2 far = row.back()->getPosition();
-
-  Sprite* pusher = Box(layer_, Vec2(200, 300), Size(20, 20));
-  pusher->runAction(MoveBy::create(0.5f, Vec2(0, -58)));  // comes down onto the top ball
-  bool topWoke = false, firstWoke = false;
-  for (int i = 0; i < 45; ++i) {
-    Director::getInstance()->mainLoop(dt_);
-    topWoke = topWoke || !top->getPhysicsBody()->isFrozen();
-    firstWoke = firstWoke || !row[0]->getPhysicsBody()->isFrozen();
-    EXPECT_TRUE(row.back()->getPhysicsBody()->isFrozen()) << "frame " << i;
-  }
-  EXPECT_TRUE(topWoke);
-  EXPECT_TRUE(firstWoke || top->getPositionX() != 200);
-  EXPECT_EQ(row.back()->getPosition(), far);
-  Director::getInstance()->setFramesDrawn(true);
 }
 
-// Undrawn, a cosmetic ball that has fallen below the view stops there; one that is not cosmetic, or
-// any ball in a drawn run, falls on.
-TEST_F(PhysicsTest, CosmeticBallBelowTheViewStopsFallingWhenUndrawn) {
+// Cosmetic balls thrown at a game body bounce off it but never move it: it comes to rest exactly
+// where it rests without them, drawn or not.
+TEST_F(PhysicsTest, CosmeticBallsNeverPushAGameBody) {
   struct Case {
     const char* name;
-    bool drawn, cosmetic, stops;
+    bool drawn, balls;
   };
-  const Case cases[] = {{"undrawn cosmetic", false, true, true},
-                        {"undrawn game ball", false, false, false},
-                        {"drawn cosmetic", true, true, false}};
+  const Case cases[] = {{"drawn, alone", true, false}, {"drawn, pelted", true, true}, {"undrawn, pelted", false, true}};
+  std::vector<Vec2> rests;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Director::getInstance()->setFramesDrawn(c.drawn);
+    Start(1.0f / 45);
+    Box(layer_, Vec2(320, 200), Size(400, 20));
+    Sprite* capsule = Ball(layer_, Vec2(320, 240), 20);
+    capsule->getPhysicsBody()->setMass(4);
+    Run(1);
+    std::vector<Sprite*> thrown;
+    if (c.balls)
+      for (int i = 0; i < 6; ++i) {
+        thrown.push_back(Ball(layer_, Vec2(180 - 25.0f * i, 222)));
+        thrown.back()->getPhysicsBody()->setCosmetic(true);
+        thrown.back()->getPhysicsBody()->setVelocity(Vec2(400, 30));
+      }
+    float closest = 1e9f;
+    for (int f = 0; f < 135; ++f) {
+      Director::getInstance()->mainLoop(dt_);
+      for (Sprite* b : thrown) closest = std::min(closest, b->getPosition().distance(capsule->getPosition()));
+    }
+    rests.push_back(capsule->getPosition());
+    EXPECT_NEAR(capsule->getPositionY(), 230, 1.0);
+    // Drawn, the balls meet the capsule's stand-in: at most a fifth of a ball sinks into it.
+    if (c.drawn && c.balls) {
+      EXPECT_GT(closest, 30 - 0.2f * 10 * 2);
+    }
+  }
+  EXPECT_EQ(rests[1], rests[0]);
+  EXPECT_EQ(rests[2], rests[0]);
+  Director::getInstance()->setFramesDrawn(true);
+}
+
+// Drawn, a cosmetic ball that has fallen below the view stops there until the game places it again;
+// a game ball falls on.
+TEST_F(PhysicsTest, DrawnCosmeticBallBelowTheViewStopsUntilPlaced) {
+  struct Case {
+    const char* name;
+    bool cosmetic;
+  };
+  for (const Case& c : {Case{"cosmetic", true}, Case{"game ball", false}}) {
+    SCOPED_TRACE(c.name);
+    Start(1.0f / 45);
+    Sprite* ball = Ball(layer_, Vec2(320, 100));
+    ball->getPhysicsBody()->setCosmetic(c.cosmetic);
+    Run(1);
+    const float y1 = ball->getPositionY();
+    ASSERT_LT(y1, 0);
+    Run(1);
+    if (c.cosmetic) {
+      EXPECT_GT(ball->getPositionY(), y1 - 60);  // it sank at most a frame or two further
+      const float y2 = ball->getPositionY();
+      Run(1);
+      EXPECT_EQ(ball->getPositionY(), y2);
+      ball->setPosition(320, 300);
+      Run(0.5f);
+      EXPECT_LT(ball->getPositionY(), 300 - 50);
+    } else {
+      EXPECT_LT(ball->getPositionY(), y1 - 100);
+    }
+  }
+}
+
+// Which bodies a run simulates: every game body; a cosmetic one only in a drawn run. Undrawn, a
+// cosmetic ball has no shapes and its node stays where the game put it until it stops being cosmetic.
+TEST_F(PhysicsTest, UndrawnRunsDoNotSimulateCosmeticBodies) {
+  struct Case {
+    const char* name;
+    bool drawn, cosmetic, uncosmeticAfter, falls;
+  };
+  const Case cases[] = {{"undrawn cosmetic", false, true, false, false},
+                        {"undrawn game ball", false, false, false, true},
+                        {"drawn cosmetic", true, true, false, true},
+                        {"undrawn cosmetic, then not", false, true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Director::getInstance()->setFramesDrawn(c.drawn);
     Start(1.0f / 45);
     Sprite* ball = Ball(layer_, Vec2(320, 100));
     ball->getPhysicsBody()->setCosmetic(c.cosmetic);
+    ball->getPhysicsBody()->setVelocity(Vec2(50, 0));
+    if (c.uncosmeticAfter) {
+      Run(0.5f);
+      ball->getPhysicsBody()->setCosmetic(false);
+    }
     Run(1);
-    const float y1 = ball->getPositionY();
-    EXPECT_LT(y1, 0);
-    Run(1);
-    EXPECT_EQ(ball->getPhysicsBody()->isFrozen(), c.stops);
-    if (c.stops)
-      EXPECT_EQ(ball->getPositionY(), y1);
-    else
-      EXPECT_LT(ball->getPositionY(), y1 - 100);
+    EXPECT_EQ(ball->getPhysicsBody()->getLiveShapeCount(), c.falls ? 1u : 0u);
+    if (c.falls) {
+      EXPECT_LT(ball->getPositionY(), 0);
+    } else {
+      EXPECT_EQ(ball->getPosition(), Vec2(320, 100));
+    }
   }
   Director::getInstance()->setFramesDrawn(true);
 }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/enemy_sprite.h"
 #include "common/message_ticker.h"
 #include "platform/label.h"
+#include "platform/random.h"
 #include "prizes_fixture.h"
 
 namespace {
@@ -61,6 +65,54 @@ TEST_F(CapsulesTest, EarlyCapsulesFallAtAQuarterOfTheWidth) {
     }
   }
   EXPECT_FALSE(Listed(play, VeskoPlay::kCapsuleAnimalTag));
+}
+
+// The first capsule of a bonus drops just inside the box's left wall while the payout's balls pile
+// up around it, with every frame drawable (the balls fully simulated). Untouched, it stays on the
+// screen until the payout has ended. PLIMVORA_CAPSULE_SEEDS=N plays seeds 1 to N in each mode.
+TEST_F(CapsulesTest, DroppedCapsuleStaysOnTheScreenAmongThePayoutBalls) {
+  const char* env = std::getenv("PLIMVORA_CAPSULE_SEEDS");
+  const int seeds = env && std::atoi(env) > 0 ? std::atoi(env) : 3;
+  int played = 0;
+  for (int mode : {0, 1}) {
+    const int tag = mode == 0 ? VeskoPlay::kCapsuleAnimalTag : VeskoPlay::kCapsuleTileTag;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + " seed " + std::to_string(seed));
+      ASSERT_TRUE(pv::Director::getInstance()->areFramesDrawn());
+      VeskoPlay* play = Start(mode);
+      pv::SeedRandom(static_cast<uint64_t>(seed));
+      play->BONUS_DEDAMA_DATA();
+      play->BONUS_NOW_FLG = 1;
+      play->DIN_ROUND_NO = 1;
+      play->HANDLE_STATE = 1;
+      play->BONUS_ENSHUTSU_START(0);
+      const float w = play->WIN_SIZE.width, h = play->WIN_SIZE.height;
+      bool dropped = false, seen = false;
+      float lowest = h;
+      // Until the last ball is out, and half a minute at most.
+      for (int frame = 0; frame < 45 * 30 && play->BONUS_TAMA_NO < play->BONUS_TAMA_NUM; ++frame) {
+        pv::Director::getInstance()->mainLoop();
+        pv::Node* capsule = play->getChildByTag(tag);
+        if (!capsule) {
+          ASSERT_FALSE(dropped) << "the capsule went away untouched at frame " << frame;
+          continue;
+        }
+        dropped = true;
+        const pv::Vec2 p = capsule->getPosition();
+        seen = seen || p.y < h;
+        if (!seen) continue;
+        lowest = std::min(lowest, p.y);
+        ASSERT_TRUE(p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h)
+            << "off the screen at frame " << frame << ": " << p.x << ", " << p.y;
+      }
+      ASSERT_TRUE(seen) << "no capsule fell";
+      EXPECT_EQ(play->BONUS_TAMA_NO, play->BONUS_TAMA_NUM);
+      // It came down into the box.
+      EXPECT_LT(lowest, 0.2f * h);
+      ++played;
+    }
+  }
+  std::printf("%d first capsules stayed on the screen\n", played);
 }
 
 TEST_F(CapsulesTest, CapsuleOpensOnceAndCleansUp) {
