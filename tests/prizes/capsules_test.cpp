@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "common/message_ticker.h"
 #include "platform/label.h"
 #include "prizes_fixture.h"
