@@ -1,10 +1,10 @@
 #include "collection/razov_zukan.h"
 
-#include "app/audio_manager.h"
+#include "common/audio_manager.h"
+#include "common/scene_events.h"
 #include "common/stored_keys.h"
 #include "platform/create_helper.h"
 #include "platform/engine.h"
-#include "play/vesko_play.h"
 
 pv::Scene* RazovZukan::createScene() { return pv::SceneWithLayer<RazovZukan>(); }
 
@@ -73,8 +73,8 @@ void RazovZukan::READ_AUDIO_REAL_DATA() {
   bgm_on_flg = StoredKeys::readInt(s, StoreKey::bgm_on_flg);
   BGM_VOLUME_LVL = StoredKeys::readInt(s, StoreKey::BGM_VOLUME_LVL);
   SE_VOLUME_LVL = StoredKeys::readInt(s, StoreKey::SE_VOLUME_LVL);
-  BGM_VOLUME = VeskoPlay::VolumeOfLevel(BGM_VOLUME_LVL);
-  SE_VOLUME = VeskoPlay::VolumeOfLevel(SE_VOLUME_LVL);
+  BGM_VOLUME = VolumeOfLevel(BGM_VOLUME_LVL);
+  SE_VOLUME = VolumeOfLevel(SE_VOLUME_LVL);
 }
 
 void RazovZukan::makeInitGuiRazovZukan() {
@@ -155,7 +155,7 @@ void RazovZukan::POPSCENE_ZUKAN() {
   POP_DONE_FLG = 1;
   BGM_STOP();
   director->popSceneWithFade(0.8f);
-  director->getEventDispatcher()->dispatchCustomEvent(VeskoPlay::kZukanEndEvent);
+  director->getEventDispatcher()->dispatchCustomEvent(SceneEvents::kZukanEnd);
 }
 
 void RazovZukan::onKeyReleased(pv::KeyCode key, pv::Event* event) {

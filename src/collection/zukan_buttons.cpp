@@ -1,6 +1,6 @@
 // The seven-button bar: geometry, slides, touch handling, the press dispatch and the auto preview.
-#include "app/enemy_sprite.h"
 #include "collection/razov_zukan.h"
+#include "common/enemy_sprite.h"
 #include "platform/engine.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Sharing a picture of the collection screen with the promotional text.
-#include "app/net_launcher.h"
 #include "collection/razov_zukan.h"
+#include "common/net_launcher.h"
 #include "common/share_text.h"
 #include "platform/engine.h"
 

@@ -2,7 +2,7 @@
 // top-bar backing and the screen background, all laid out from the window size.
 #include <cstdio>
 
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "play/vesko_play.h"
 
 #include "platform/log.h"

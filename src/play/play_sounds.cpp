@@ -1,6 +1,6 @@
 #include "play/vesko_play.h"
 
-#include "app/audio_manager.h"
+#include "common/audio_manager.h"
 #include "platform/log.h"
 
 namespace {

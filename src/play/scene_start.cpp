@@ -9,16 +9,6 @@
 #include "platform/node.h"
 #include "platform/store.h"
 
-float VeskoPlay::VolumeOfLevel(int level) {
-  switch (level) {
-    case 0: return 0.0f;
-    case 1: return 0.2f;
-    case 2: return 0.5f;
-    case 3: return 0.8f;
-    default: return 1.0f;
-  }
-}
-
 float VeskoPlay::SpinStarterInterval(int mode) {
   switch (mode) {
     case PLAY_MODE_PIN: return 0.08f;

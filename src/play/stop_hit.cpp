@@ -2,7 +2,7 @@
 // spin is counted and either hands its hit to the bonus, which ends the spin, or schedules the spin's end.
 #include "play/vesko_play.h"
 
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
 #include "platform/log.h"

@@ -1,7 +1,7 @@
 // The top bar: mode-coloured bar, its shadow, the home and collection buttons with their touch areas.
 #include "play/vesko_play.h"
 
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "common/stored_keys.h"
 #include "platform/log.h"
 #include "platform/sprite.h"

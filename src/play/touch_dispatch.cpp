@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "common/stored_keys.h"
 #include "platform/director.h"
 #include "platform/event_dispatcher.h"

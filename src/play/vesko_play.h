@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/play_mode.h"
+#include "common/scene_events.h"
 #include "common/window_set.h"
 #include "content/vesko_data.h"
 #include "platform/color.h"
@@ -73,8 +74,8 @@ class VeskoPlay : public pv::Layer,
   void INIT_DEME_DAISANGEN() { ReelResult::INIT_DEME_DAISANGEN(); }
 
   // Custom events between the scenes.
-  static constexpr const char* kZukanEndEvent = "Zukan_End_Razov";
-  static constexpr const char* kGameEndEvent = "Game_End_Razov";
+  static constexpr const char* kZukanEndEvent = SceneEvents::kZukanEnd;
+  static constexpr const char* kGameEndEvent = SceneEvents::kGameEnd;
 
   // Exit menu's promotion tables (maker's other apps).
   static constexpr int kQvanIosNum = 13;
@@ -119,7 +120,7 @@ class VeskoPlay : public pv::Layer,
   // The collection scene has closed over this layer.
   void eventBackZukan(pv::EventCustom* event);
   // Volume of a stored level: 0, 0.2, 0.5, 0.8, any other 1.0.
-  static float VolumeOfLevel(int level);
+  static float VolumeOfLevel(int level) { return ::VolumeOfLevel(level); }
   // The spin starter's and lamp feeder's intervals of a mode.
   static float SpinStarterInterval(int mode);
   static float LampFeederInterval(int mode);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/audio_manager.h"
+#include "common/audio_manager.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
 #include "platform/log.h"

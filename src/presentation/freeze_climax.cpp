@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "platform/actions_ease.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"

@@ -1,6 +1,6 @@
 // The flash at the centre reel's stop on a hit: a long black one behind the glittering hit tiles, or a
 // short white flicker (also the freeze's moment of light).
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
 #include "platform/log.h"

@@ -1,7 +1,7 @@
 // Music and the spin's sound effects of the play scene.
 #include "play/vesko_play.h"
 
-#include "app/audio_manager.h"
+#include "common/audio_manager.h"
 #include "common/stored_keys.h"
 #include "platform/log.h"
 #include "platform/music_player.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "common/stored_keys.h"
 #include "platform/actions_ease.h"
 #include "platform/actions_instant.h"

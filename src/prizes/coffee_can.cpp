@@ -3,8 +3,8 @@
 #include "play/vesko_play.h"
 
 
-#include "app/audio_manager.h"
-#include "app/enemy_sprite.h"
+#include "common/audio_manager.h"
+#include "common/enemy_sprite.h"
 #include "platform/actions_ease.h"
 #include "platform/actions_interval.h"
 #include "platform/director.h"

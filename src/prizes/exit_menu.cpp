@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "app/audio_manager.h"
-#include "app/net_launcher.h"
+#include "common/audio_manager.h"
+#include "common/net_launcher.h"
 #include "common/picture_name.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"
+#include "common/store_links.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
 #include "platform/control_button.h"
@@ -17,7 +18,6 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/sprite.h"
-#include "common/store_links.h"
 
 namespace {
 

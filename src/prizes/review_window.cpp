@@ -1,7 +1,7 @@
 // The result screen's review request: a girl asks for a review; yes opens the store page, no closes.
 #include "play/vesko_play.h"
 
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"
 #include "common/store_links.h"

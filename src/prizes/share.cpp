@@ -2,7 +2,7 @@
 // text in the player's language, to the device's share dialog.
 #include "play/vesko_play.h"
 
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "common/share_text.h"
 #include "platform/capture_screen.h"
 #include "platform/director.h"

@@ -1,12 +1,12 @@
 // The slump graph's two views: small in the top bar, big over the board, and the animated switch.
-#include "app/audio_manager.h"
-#include "app/enemy_sprite.h"
-#include "play/vesko_play.h"
+#include "common/audio_manager.h"
+#include "common/enemy_sprite.h"
 #include "platform/actions_ease.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
+#include "play/vesko_play.h"
 
 namespace {
 

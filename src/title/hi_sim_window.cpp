@@ -1,6 +1,6 @@
 // The high-speed window: the circles, characters, bamboos and special modes, shown in place over the
 // start window, whose panel and buttons turn invisible meanwhile.
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "common/play_mode.h"
 #include "common/push_button.h"
 #include "platform/actions_ease.h"

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <string>
 
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"
+#include "common/store_links.h"
 #include "platform/control_button.h"
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/sprite.h"
-#include "common/store_links.h"
 #include "title/vesko_top.h"
 
 namespace {

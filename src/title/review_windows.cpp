@@ -1,11 +1,11 @@
 // The review requests: the one a new suit mode opens by itself, and the fixed one of the menu.
 // Both share the yes and no buttons and close through them.
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"
+#include "common/store_links.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
-#include "common/store_links.h"
 #include "title/vesko_top.h"
 
 namespace {

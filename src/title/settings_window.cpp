@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"
 #include "common/stored_keys.h"

@@ -1,6 +1,6 @@
 // The start window (entertainment, short and high-speed entries), the launch of a mode into the play
 // scene, and the teardown every title window ends with.
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "common/play_mode.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"

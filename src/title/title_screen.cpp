@@ -1,6 +1,6 @@
 // The title screen: background, menu row of five buttons in six slots, START, their slide-ins, the
 // layer's touch handling and the two particle effects.
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "platform/actions_ease.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"

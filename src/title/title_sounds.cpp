@@ -1,5 +1,5 @@
 // The title's effects and music; effects follow the effect level, the music the music level.
-#include "app/audio_manager.h"
+#include "common/audio_manager.h"
 #include "platform/log.h"
 #include "platform/music_player.h"
 #include "title/vesko_top.h"

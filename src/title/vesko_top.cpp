@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "common/picture_name.h"
 #include "common/play_mode.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"
+#include "common/scene_events.h"
 #include "common/stored_keys.h"
 #include "platform/control_button.h"
 #include "platform/create_helper.h"
@@ -21,7 +22,6 @@
 #include "platform/store.h"
 #include "platform/texture2d.h"
 #include "platform/texture_cache.h"
-#include "play/vesko_play.h"
 
 
 pv::Scene* Vesko_Top::createScene() { return pv::SceneWithLayer<Vesko_Top>(); }
@@ -32,7 +32,7 @@ Vesko_Top* Vesko_Top::create() {
 }
 
 Vesko_Top::~Vesko_Top() {
-  pv::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(VeskoPlay::kGameEndEvent);
+  pv::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(SceneEvents::kGameEnd);
   if (EFF_TEXTURE) EFF_TEXTURE->release();
 }
 
@@ -71,7 +71,7 @@ bool Vesko_Top::init() {
   keys->onKeyReleased = [this](pv::KeyCode key, pv::Event* event) { onKeyReleased(key, event); };
   pv::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
   pv::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-      VeskoPlay::kGameEndEvent, [this](pv::EventCustom* event) { eventHandlerEnd(event); });
+      SceneEvents::kGameEnd, [this](pv::EventCustom* event) { eventHandlerEnd(event); });
   pv::Log("Vesko_Top::init() end");
   return true;
 }
@@ -102,8 +102,8 @@ void Vesko_Top::SET_AUDIO_SETTING() {
 }
 
 void Vesko_Top::SET_AUDIO_REAL_DATA() {
-  BGM_VOLUME = VeskoPlay::VolumeOfLevel(BGM_VOLUME_LVL);
-  SE_VOLUME = VeskoPlay::VolumeOfLevel(SE_VOLUME_LVL);
+  BGM_VOLUME = VolumeOfLevel(BGM_VOLUME_LVL);
+  SE_VOLUME = VolumeOfLevel(SE_VOLUME_LVL);
   bgm_on_flg = BGM_VOLUME_LVL != 0 ? 1 : 0;
   sound_on_flg = SE_VOLUME_LVL != 0 ? 1 : 0;
   pv::KeyValueStore& s = store();

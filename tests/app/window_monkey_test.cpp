@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/net_launcher.h"
 #include "collection/razov_zukan.h"
+#include "common/net_launcher.h"
 #include "platform/control_button.h"
 #include "platform/files.h"
 #include "platform/java_class.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/audio_manager.h"
 #include "collection/razov_zukan.h"
+#include "common/audio_manager.h"
 #include "platform/engine.h"
 #include "platform/software_canvas.h"
 #include "support/game_fixture.h"

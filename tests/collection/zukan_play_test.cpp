@@ -2,8 +2,8 @@
 // music player, the movie button and sharing a picture.
 #include <fstream>
 
-#include "app/net_launcher.h"
 #include "collection/zukan_fixture.h"
+#include "common/net_launcher.h"
 #include "common/share_text.h"
 #include "platform/java_class.h"
 #include "platform/java_vm.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "platform/director.h"
 #include "platform/software_canvas.h"
 #include "platform/sprite.h"

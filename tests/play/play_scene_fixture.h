@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "common/stored_keys.h"
 #include "platform/audio_engine.h"
 #include "platform/engine.h"

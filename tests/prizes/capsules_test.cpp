@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "common/message_ticker.h"
 #include "platform/label.h"
 #include "platform/random.h"

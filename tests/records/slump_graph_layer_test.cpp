@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "platform/audio_engine.h"
 #include "platform/capture_screen.h"
 #include "platform/director.h"

@@ -1,4 +1,4 @@
-#include "app/audio_manager.h"
+#include "common/audio_manager.h"
 
 #include "platform/audio_engine.h"
 #include "platform/log.h"

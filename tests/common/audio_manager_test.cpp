@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/audio_manager.h"
+#include "common/audio_manager.h"
 #include "platform/audio_engine.h"
 #include "platform/files.h"
 #include "platform/log.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 #include "platform/desktop_activity.h"
 #include "platform/java_vm.h"
 #include "platform/log.h"

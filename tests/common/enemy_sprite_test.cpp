@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 #include "platform/autorelease_pool.h"
 
 namespace {

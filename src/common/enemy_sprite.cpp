@@ -1,4 +1,4 @@
-#include "app/enemy_sprite.h"
+#include "common/enemy_sprite.h"
 
 #include "platform/create_helper.h"
 #include "platform/director.h"

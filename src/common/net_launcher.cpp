@@ -1,4 +1,4 @@
-#include "app/net_launcher.h"
+#include "common/net_launcher.h"
 
 #include "platform/android_log.h"
 #include "platform/desktop_activity.h"
