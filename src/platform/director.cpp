@@ -170,6 +170,7 @@ void Director::mainLoop(float dt) {
 void Director::drawScene(RenderBackend& backend) {
   static Renderer renderer;
   renderer.clear();
+  renderer.setStoredBoxes(backend.drawsStoredBoxes());
   backend.beginFrame(clearColor_);
   if (running_) running_->visit(renderer, Transform::IDENTITY);
   renderer.flush(backend);
