@@ -70,8 +70,8 @@ int Floor() {
   double next = Now();
   while (true) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-    }
+    while (SDL_PollEvent(&e))
+      if (e.type == SDL_QUIT) return 0;  // SDL turns SIGTERM into this
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);

@@ -270,9 +270,10 @@ void SdlRenderBackend::toSdlVertices(Texture2D* texture, const Vertex* vertices,
 
 void SdlRenderBackend::drawTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices, int vertexCount,
                                      const int* indices, int indexCount) {
+  // Before the upload, which may let the picture's pixels go.
+  SDL_BlendMode mode = static_cast<SDL_BlendMode>(sdlBlendMode(texture, blend, vertices, vertexCount));
   SDL_Texture* tex = texture ? upload(texture) : nullptr;
   if (texture && !tex) return;
-  SDL_BlendMode mode = static_cast<SDL_BlendMode>(sdlBlendMode(texture, blend, vertices, vertexCount));
   if (tex) SDL_SetTextureBlendMode(tex, mode);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   scratch_.resize(sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));

@@ -183,6 +183,33 @@ TEST_F(FillTest, WhatAnOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSame) {
   EXPECT_EQ(a, b);
 }
 
+TEST_F(FillTest, LeavingASceneFreesThePicturesNothingElseHolds) {
+  pv::Director* d = pv::Director::getInstance();
+  pv::Scene* first = startScene();
+  first->addChild(pv::Sprite::create("HANDLE_NEW_BASE1.png"));
+  first->addChild(pv::Sprite::create("RAZOV_BALL.png"));
+  pv::TextureCache* cache = d->getTextureCache();
+  pv::Texture2D* handle = cache->getTextureForKey("HANDLE_NEW_BASE1.png");
+  pv::Texture2D* ball = cache->getTextureForKey("RAZOV_BALL.png");
+  ASSERT_TRUE(handle && ball);
+  pv::SoftwareCanvas canvas(320, 480);
+  d->drawScene(canvas);
+  EXPECT_TRUE(handle->hasPixelsLoaded());
+  EXPECT_TRUE(ball->hasPixelsLoaded());
+  // The next scene shows the ball only.
+  pv::Scene* next = pv::Scene::create();
+  next->addChild(pv::Sprite::create("RAZOV_BALL.png"));
+  d->replaceScene(next);
+  frames(2);
+  EXPECT_FALSE(handle->hasPixelsLoaded());
+  EXPECT_TRUE(ball->hasPixelsLoaded());
+  // The picture stays in the cache and comes back when drawn again.
+  EXPECT_EQ(cache->getTextureForKey("HANDLE_NEW_BASE1.png"), handle);
+  next->addChild(pv::Sprite::create("HANDLE_NEW_BASE1.png"));
+  d->drawScene(canvas);
+  EXPECT_TRUE(handle->hasPixelsLoaded());
+}
+
 TEST_F(FillTest, OnlyWhatDrawsOverLeavesOthersOut) {
   struct Case {
     const char* name;
