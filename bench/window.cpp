@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -150,7 +151,8 @@ struct Phase {
 };
 
 // Runs the game beside the floor; samples at every second of game time, from the game's own log.
-std::vector<Sample> RunGame(const std::vector<std::string>& flags, double seconds, long& peakKb, std::string& error) {
+std::vector<Sample> RunGame(const std::vector<std::string>& flags, double seconds, long& peakKb, long& floorKb,
+                            std::string& error) {
   std::vector<Sample> samples;
   static char self[4096];
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -187,6 +189,7 @@ std::vector<Sample> RunGame(const std::vector<std::string>& flags, double second
         pending.floorCpu = CpuSeconds(floor);
         long peak = PeakKb(game);
         if (peak > peakKb) peakKb = peak;
+        floorKb = std::max(floorKb, PeakKb(floor));
         samples.push_back(pending);
         have = t > 0;
       }
@@ -264,11 +267,11 @@ int main(int argc, char** argv) {
       {{}, 21, {{"the title at rest", 1, 21, 4, true}}},
       {{"--mode", "0", "--script", handleOnly}, 71, {{"the freeze's still screens", 50, 70, 2, false}}},
   };
-  long overallPeak = 0;
+  long overallPeak = 0, floorPeak = 0;
   for (const Run& r : runs) {
     long peak = 0;
     std::string error;
-    std::vector<Sample> s = RunGame(r.flags, r.seconds, peak, error);
+    std::vector<Sample> s = RunGame(r.flags, r.seconds, peak, floorPeak, error);
     if (!error.empty() && s.empty()) {
       std::printf("window benchmark skipped: %s", error.c_str());
       break;
@@ -276,7 +279,9 @@ int main(int argc, char** argv) {
     for (const Phase& ph : r.phases) Report(ph, s, peak);
     if (peak > overallPeak) overallPeak = peak;
   }
-  std::printf("figure: window peak resident memory: %.0f MB (target <= 150 MB)\n", static_cast<double>(overallPeak) / 1024);
+  // The floor's own peak is what the GL stack alone holds (the software rasteriser's code and threads).
+  std::printf("figure: window peak resident memory: %.0f MB, the floor's %.0f MB (target <= 150 MB)\n",
+              static_cast<double>(overallPeak) / 1024, static_cast<double>(floorPeak) / 1024);
   unlink(script);
   unlink(handleOnly);
   Stop(xvfb);
