@@ -59,35 +59,103 @@ bool Span(float t0, float t1, float a, float b, float& lo, float& hi) {
   return lo < hi;
 }
 
-enum class Fit { KEPT, DROPPED };
-
-// Cuts a quad of a trimmed picture to the picture's stored box and moves its texture coordinates into
-// the box. A quad that is not a plain textured parallelogram keeps its shape (what lies outside the
-// box samples the box's clear margin, as before).
-Fit FitToStoredBox(Texture2D* texture, Vertex q[4]) {
+// Cuts a quad of a trimmed picture to the picture's stored box (an upright quad to each of its drawn
+// boxes) and moves the texture coordinates into the box, appending the quads to `out`. A quad that is
+// not a plain textured parallelogram keeps its shape (what lies outside the box samples the box's
+// clear margin, as before).
+void CutToStoredBox(Texture2D* texture, const Vertex q[4], std::vector<Vertex>& out) {
   const PixelBox& box = texture->getStoredBox();
   const float w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
-  if (box.w <= 0 || box.h <= 0) return Fit::DROPPED;
-  if (IsPlainQuad(q) && SameColour(q)) {
+  if (box.w <= 0 || box.h <= 0) return;
+  if (!IsPlainQuad(q) || !SameColour(q)) {
+    for (int k = 0; k < 4; ++k) {
+      out.push_back(q[k]);
+      out.back().uv = ToStored(q[k].uv, box, w, h);
+    }
+    return;
+  }
+  const bool upright = (q[0].pos.x == q[2].pos.x && q[1].pos.x == q[3].pos.x && q[0].pos.y == q[1].pos.y &&
+                        q[2].pos.y == q[3].pos.y) ||
+                       (q[0].pos.y == q[2].pos.y && q[1].pos.y == q[3].pos.y && q[0].pos.x == q[1].pos.x &&
+                        q[2].pos.x == q[3].pos.x);
+  // Pieces of a turned quad would meet along slanted edges, where rounding could leave a seam.
+  const PixelBox* parts = &box;
+  size_t count = 1;
+  if (upright) {
+    const std::vector<PixelBox>& drawn = texture->getDrawnBoxes();
+    parts = drawn.data();
+    count = drawn.size();
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const PixelBox& p = parts[i];
     float s0, s1, t0, t1;
-    if (!Span(q[0].uv.x, q[1].uv.x, box.x / w, (box.x + box.w) / w, s0, s1) ||
-        !Span(q[0].uv.y, q[2].uv.y, box.y / h, (box.y + box.h) / h, t0, t1))
-      return Fit::DROPPED;
-    Vertex in[4] = {q[0], q[1], q[2], q[3]};
+    if (!Span(q[0].uv.x, q[1].uv.x, p.x / w, (p.x + p.w) / w, s0, s1) ||
+        !Span(q[0].uv.y, q[2].uv.y, p.y / h, (p.y + p.h) / h, t0, t1))
+      continue;
     const float ss[2] = {s0, s1}, ts[2] = {t0, t1};
     for (int k = 0; k < 4; ++k) {
       float s = ss[k & 1], t = ts[k >> 1];
-      Vec2 bottom = Along(in[0].pos, in[1].pos, s), top = Along(in[2].pos, in[3].pos, s);
-      q[k].pos = Along(bottom, top, t);
-      Vec2 ub = Along(in[0].uv, in[1].uv, s), ut = Along(in[2].uv, in[3].uv, s);
-      q[k].uv = Along(ub, ut, t);
+      Vertex v = q[0];
+      Vec2 bottom = Along(q[0].pos, q[1].pos, s), top = Along(q[2].pos, q[3].pos, s);
+      v.pos = Along(bottom, top, t);
+      Vec2 ub = Along(q[0].uv, q[1].uv, s), ut = Along(q[2].uv, q[3].uv, s);
+      v.uv = ToStored(Along(ub, ut, t), box, w, h);
+      out.push_back(v);
     }
   }
-  for (int k = 0; k < 4; ++k) q[k].uv = ToStored(q[k].uv, box, w, h);
-  return Fit::KEPT;
 }
 
+// The parts of a flat colour rectangle (the six indices of one quad) on the screen that the covers
+// do not hide; false when it is not such a rectangle or the covers take nothing from it. The parts
+// meet along shared edges, so every pixel is filled by one of them or by a cover.
 }  // namespace
+
+bool Renderer::showingParts(const Vertex* v, const int* idx, const std::vector<Cover>& covers, float x0, float y0,
+                            float x1, float y1, std::vector<Piece>& parts) {
+  int q[4], n = 0;
+  for (int k = 0; k < 6; ++k) {
+    if (std::find(q, q + n, idx[k]) != q + n) continue;
+    if (n == 4) return false;
+    q[n++] = idx[k];
+  }
+  if (n != 4) return false;
+  for (int k = 0; k < 4; ++k) {
+    const Vertex& a = v[q[k]];
+    if (!(a.color == v[q[0]].color)) return false;
+  }
+  // Upright: every corner on the bounds (before they were cut to the screen).
+  float bx0 = v[q[0]].pos.x, bx1 = bx0, by0 = v[q[0]].pos.y, by1 = by0;
+  for (int k = 1; k < 4; ++k) {
+    bx0 = std::min(bx0, v[q[k]].pos.x), bx1 = std::max(bx1, v[q[k]].pos.x);
+    by0 = std::min(by0, v[q[k]].pos.y), by1 = std::max(by1, v[q[k]].pos.y);
+  }
+  for (int k = 0; k < 4; ++k) {
+    const Vec2& p = v[q[k]].pos;
+    if ((p.x != bx0 && p.x != bx1) || (p.y != by0 && p.y != by1)) return false;
+  }
+  parts.assign(1, {x0, y0, x1, y1});
+  bool cut = false;
+  std::vector<Piece> next;
+  for (const Cover& c : covers) {
+    if (c.disc) continue;
+    next.clear();
+    for (const Piece& p : parts) {
+      if (c.x0 >= p.x1 || c.x1 <= p.x0 || c.y0 >= p.y1 || c.y1 <= p.y0) {
+        next.push_back(p);
+        continue;
+      }
+      cut = true;
+      if (c.y0 > p.y0) next.push_back({p.x0, p.y0, p.x1, c.y0});
+      if (c.y1 < p.y1) next.push_back({p.x0, c.y1, p.x1, p.y1});
+      float my0 = std::max(p.y0, c.y0), my1 = std::min(p.y1, c.y1);
+      if (c.x0 > p.x0) next.push_back({p.x0, my0, c.x0, my1});
+      if (c.x1 < p.x1) next.push_back({c.x1, my0, p.x1, my1});
+    }
+    parts.swap(next);
+    if (parts.size() > 8) return false;
+  }
+  return cut;
+}
 
 void Renderer::append(Texture2D* texture, BlendFunc blend, const Vertex* vertices, size_t vertexCount,
                       const int* indices, size_t indexCount) {
@@ -105,7 +173,7 @@ void Renderer::append(Texture2D* texture, BlendFunc blend, const Vertex* vertice
 
 void Renderer::addTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices, size_t vertexCount,
                             const int* indices, size_t indexCount) {
-  if (!storedBoxes_ || !texture || vertexCount == 0 || indexCount == 0 || !texture->isTrimmed()) {
+  if (!storedBoxes_ || !texture || vertexCount == 0 || indexCount == 0 || !texture->drawsInPart()) {
     append(texture, blend, vertices, vertexCount, indices, indexCount);
     return;
   }
@@ -130,23 +198,25 @@ void Renderer::addTriangles(Texture2D* texture, BlendFunc blend, const Vertex* v
   }
   for (size_t i = 0; i < indexCount; i += 6) {
     Vertex q[4] = {vertices[indices[i]], vertices[indices[i] + 1], vertices[indices[i] + 2], vertices[indices[i] + 3]};
-    if (FitToStoredBox(texture, q) == Fit::DROPPED) continue;
-    int base = static_cast<int>(scratch_.size());
-    scratch_.insert(scratch_.end(), q, q + 4);
-    for (int k : kQuad) scratchIndices_.push_back(base + k);
+    CutToStoredBox(texture, q, scratch_);
   }
+  for (size_t base = 0; base < scratch_.size(); base += 4)
+    for (int k : kQuad) scratchIndices_.push_back(static_cast<int>(base) + k);
   append(texture, blend, scratch_.data(), scratch_.size(), scratchIndices_.data(), scratchIndices_.size());
 }
 
 void Renderer::addQuad(Texture2D* texture, BlendFunc blend, const Vertex quad[4]) {
   noteCover(texture, blend, quad);
-  if (!storedBoxes_ || !texture || !texture->isTrimmed()) {
+  if (!storedBoxes_ || !texture || !texture->drawsInPart()) {
     append(texture, blend, quad, 4, kQuad, 6);
     return;
   }
-  Vertex q[4] = {quad[0], quad[1], quad[2], quad[3]};
-  if (FitToStoredBox(texture, q) == Fit::DROPPED) return;
-  append(texture, blend, q, 4, kQuad, 6);
+  scratch_.clear();
+  scratchIndices_.clear();
+  CutToStoredBox(texture, quad, scratch_);
+  for (size_t base = 0; base < scratch_.size(); base += 4)
+    for (int k : kQuad) scratchIndices_.push_back(static_cast<int>(base) + k);
+  append(texture, blend, scratch_.data(), scratch_.size(), scratchIndices_.data(), scratchIndices_.size());
 }
 
 void Renderer::noteCover(Texture2D* texture, BlendFunc blend, const Vertex q[4]) {
@@ -233,6 +303,8 @@ void Renderer::dropHidden(float width, float height) {
   std::vector<Batch> out = batches_;
   // From the last drawn backwards, so that each cover applies to what was drawn before it.
   std::vector<char> drop(indices_.size() / 3, 0);
+  std::vector<size_t> cutAt(indices_.size() / 3, 0);  // 1 + the piece list replacing a rectangle
+  std::vector<std::vector<Piece>> pieces;
   for (size_t bi = batches_.size(); bi-- > 0;) {
     const Batch& b = batches_[bi];
     const size_t group = b.indexCount % 6 == 0 ? 6 : 3;
@@ -269,25 +341,55 @@ void Renderer::dropHidden(float width, float height) {
           hidden = dx * dx + dy * dy <= c.r * c.r;
         }
       }
-      if (hidden)
+      if (hidden) {
         for (size_t k = 0; k < group; k += 3) drop[(first + k) / 3] = 1;
+      } else if (!b.texture && group == 6) {
+        // A flat colour rectangle is cut down to what the covers after it leave showing.
+        std::vector<Piece> parts;
+        if (showingParts(&vertices_[b.firstVertex], &indices_[first], active, x0, y0, x1, y1, parts)) {
+          drop[first / 3] = drop[first / 3 + 1] = 1;
+          cutAt[first / 3] = pieces.size() + 1;
+          pieces.push_back(std::move(parts));
+        }
+      }
     }
   }
+  std::vector<Vertex> verts;
+  if (!pieces.empty()) verts.reserve(vertices_.size() + 16);
   for (size_t bi = 0; bi < batches_.size(); ++bi) {
     const Batch& b = batches_[bi];
     out[bi].firstIndex = kept.size();
+    if (!pieces.empty()) {
+      out[bi].firstVertex = verts.size();
+      verts.insert(verts.end(), vertices_.begin() + static_cast<long>(b.firstVertex),
+                   vertices_.begin() + static_cast<long>(b.firstVertex + b.vertexCount));
+    }
     for (size_t i = 0; i < b.indexCount; i += 3) {
       size_t at = b.firstIndex + i;
+      if (size_t cut = cutAt[at / 3]) {
+        const Vertex& like = vertices_[b.firstVertex + static_cast<size_t>(indices_[at])];
+        for (const Piece& p : pieces[cut - 1]) {
+          int base = static_cast<int>(verts.size() - out[bi].firstVertex);
+          verts.push_back({{p.x0, p.y0}, like.color, like.uv});
+          verts.push_back({{p.x1, p.y0}, like.color, like.uv});
+          verts.push_back({{p.x0, p.y1}, like.color, like.uv});
+          verts.push_back({{p.x1, p.y1}, like.color, like.uv});
+          for (int k : kQuad) kept.push_back(base + k);
+        }
+        continue;
+      }
       if (drop[at / 3]) {
-        ++hidden_;
+        if (!cutAt[at / 3] && !(at / 3 > 0 && cutAt[at / 3 - 1])) ++hidden_;
         continue;
       }
       kept.insert(kept.end(), indices_.begin() + static_cast<long>(at), indices_.begin() + static_cast<long>(at + 3));
     }
     out[bi].indexCount = kept.size() - out[bi].firstIndex;
+    if (!pieces.empty()) out[bi].vertexCount = verts.size() - out[bi].firstVertex;
   }
   indices_.swap(kept);
   batches_.swap(out);
+  if (!pieces.empty()) vertices_.swap(verts);
 }
 
 void Renderer::flush(RenderBackend& backend) {

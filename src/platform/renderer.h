@@ -62,6 +62,12 @@ class Renderer {
               size_t indexCount);
   void noteCover(Texture2D* texture, BlendFunc blend, const Vertex quad[4]);
   void dropHidden(float width, float height);
+  // A rectangle's part left showing (world units).
+  struct Piece {
+    float x0, y0, x1, y1;
+  };
+  static bool showingParts(const Vertex* v, const int* idx, const std::vector<Cover>& covers, float x0, float y0,
+                           float x1, float y1, std::vector<Piece>& parts);
 
   std::vector<Batch> batches_;
   std::vector<Vertex> vertices_;

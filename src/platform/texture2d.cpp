@@ -174,6 +174,55 @@ const Texture2D::OpaqueCore& Texture2D::getOpaqueCore() const {
   return core_;
 }
 
+const std::vector<PixelBox>& Texture2D::getDrawnBoxes() const {
+  if (drawnVersion_ == version_) return drawn_;
+  const PixelBox box = getStoredBox();
+  const std::vector<uint8_t>& pixels = getPixels();
+  drawn_.clear();
+  drawnVersion_ = version_;
+  const int w = box.w, h = box.h, n = kDrawnTile;
+  if (w <= 0 || h <= 0) return drawn_;
+  // Tiles holding a non-transparent texel, or one beside a tile's edge (filtering reads one texel on).
+  const int tw = (w + n - 1) / n, th = (h + n - 1) / n;
+  std::vector<char> need(static_cast<size_t>(tw) * th, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (pixels[(static_cast<size_t>(y) * w + x) * 4 + 3] == 0) continue;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          int xx = x + dx, yy = y + dy;
+          if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
+          need[static_cast<size_t>(yy / n) * tw + xx / n] = 1;
+        }
+    }
+  // Runs of tiles along each row, joined with the same run of the row below.
+  struct Open {
+    int x0, x1;
+    size_t at;
+  };
+  std::vector<Open> open, next;
+  for (int j = 0; j < th; ++j) {
+    next.clear();
+    for (int i = 0; i < tw;) {
+      if (!need[static_cast<size_t>(j) * tw + i]) {
+        ++i;
+        continue;
+      }
+      int i0 = i;
+      while (i < tw && need[static_cast<size_t>(j) * tw + i]) ++i;
+      int x0 = i0 * n, x1 = std::min(w, i * n), y0 = j * n, y1 = std::min(h, (j + 1) * n);
+      size_t at = drawn_.size();
+      for (const Open& o : open)
+        if (o.x0 == x0 && o.x1 == x1) at = o.at;
+      if (at == drawn_.size()) drawn_.push_back({box.x + x0, box.y + y0, x1 - x0, y1 - y0});
+      else drawn_[at].h = box.y + y1 - drawn_[at].y;
+      next.push_back({x0, x1, at});
+    }
+    open.swap(next);
+  }
+  return drawn_;
+}
+
 bool Texture2D::load(const std::string& fullPath) {
   SDL_Surface* loaded = IMG_Load(fullPath.c_str());
   if (!loaded) {
@@ -197,6 +246,7 @@ bool Texture2D::load(const std::string& fullPath) {
   SDL_FreeSurface(rgba);
   box_ = {0, 0, width_, height_};
   boxKnown_ = true;
+  fromFile_ = true;
   trimTransparentMargins();
   return true;
 }
@@ -251,6 +301,7 @@ Texture2D::~Texture2D() { SdlRenderBackend::forgetTexture(this); }
 void Texture2D::setPixels(const uint8_t* rgba, int width, int height) {
   lazyPath_.clear();
   sourcePath_.clear();
+  fromFile_ = false;
   if (width < 0 || height < 0) width = height = 0;
   width_ = width;
   height_ = height;

@@ -55,6 +55,12 @@ class Texture2D : public Ref {
   }
   // Keeps only the box around the non-transparent pixels (plus one texel of margin).
   void trimTransparentMargins();
+  // Whether drawing may be cut to less than the whole picture: trimmed, or a picture read from a file
+  // whose drawn boxes (see getDrawnBoxes) are more than one.
+  bool drawsInPart() const {
+    if (isTrimmed()) return true;
+    return fromFile_ && getDrawnBoxes().size() != 1;
+  }
   // Whether the pixels are in memory (false for a lazily made texture not yet asked for them).
   bool hasPixelsLoaded() const { return lazyPath_.empty(); }
   // Frees the pixels of a picture that can be read again from its file (they come back when next
@@ -71,6 +77,11 @@ class Texture2D : public Ref {
     float cx = 0, cy = 0, radius = 0;
   };
   const OpaqueCore& getOpaqueCore() const;
+  // Boxes (picture pixels) that hold every texel a filtered sample of a non-transparent one can
+  // reach, found on a grid of kDrawnTile texels: a frame or a scattered picture is drawn as these
+  // instead of its whole stored box. Empty when nothing is visible.
+  static constexpr int kDrawnTile = 16;
+  const std::vector<PixelBox>& getDrawnBoxes() const;
   // Replaces the pixels (size may change) and bumps the version.
   void setPixels(const uint8_t* rgba, int width, int height);
   // Bumped by every pixel change; backends re-upload when it differs from theirs.
@@ -95,9 +106,12 @@ class Texture2D : public Ref {
   // The file a released picture is read from again.
   std::string sourcePath_;
   mutable PixelBox box_;
-  mutable bool boxKnown_ = false;  // false until a lazily made texture is first read
+  mutable bool boxKnown_ = false;
+  bool fromFile_ = false;  // false until a lazily made texture is first read
   mutable OpaqueCore core_;
   mutable uint32_t coreVersion_ = 0;  // version core_ was measured at; 0 never
+  mutable std::vector<PixelBox> drawn_;
+  mutable uint32_t drawnVersion_ = 0;
   int width_ = 0;
   int height_ = 0;
   uint32_t version_ = 1;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -75,6 +76,57 @@ TEST_F(FillTest, ReleasedPixelsComeBackTheSameWithoutReadingTheBoxAgain) {
   pv::Texture2D* made = pv::Texture2D::createWithPixels(px.data(), 2, 2);
   EXPECT_FALSE(made->releasePixels());
   EXPECT_TRUE(made->hasPixelsLoaded());
+}
+
+TEST_F(FillTest, AFramePictureIsDrawnAsItsBorderOnly) {
+  // 64 x 64, a two-texel opaque border around a clear middle.
+  const int n = 64;
+  std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4, 0);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (x < 2 || y < 2 || x >= n - 2 || y >= n - 2) px[(static_cast<size_t>(y) * n + x) * 4 + 3] = 255;
+  std::string path = scratch.file("frame.png");
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), n, n, 32, n * 4, SDL_PIXELFORMAT_RGBA32);
+  IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  pv::Texture2D* t = pv::Texture2D::createWithFile(path);
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->isTrimmed());
+  EXPECT_TRUE(t->drawsInPart());
+  const std::vector<pv::PixelBox>& boxes = t->getDrawnBoxes();
+  auto inside = [&](int x, int y) {
+    for (const pv::PixelBox& b : boxes)
+      if (x >= b.x && y >= b.y && x < b.x + b.w && y < b.y + b.h) return true;
+    return false;
+  };
+  // Every texel a filtered sample of the border reaches is drawn; the clear middle tiles are not.
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (x < 3 || y < 3 || x >= n - 3 || y >= n - 3) ASSERT_TRUE(inside(x, y)) << x << "," << y;
+  EXPECT_FALSE(inside(n / 2, n / 2));
+  long area = 0;
+  for (const pv::PixelBox& b : boxes) area += static_cast<long>(b.w) * b.h;
+  EXPECT_EQ(area, 12L * 16 * 16);
+  // An upright sprite of it goes to a window as those boxes, each where the whole quad put it.
+  pv::Sprite* sprite = pv::Sprite::createWithTexture(t);
+  sprite->setPosition(100, 100);
+  sprite->setScale(2);
+  pv::Renderer whole, cut;
+  cut.setStoredBoxes(true);
+  sprite->visit(whole, pv::Transform::IDENTITY);
+  sprite->visit(cut, pv::Transform::IDENTITY);
+  pv::RecordingRenderBackend a(pv::Size(640, 1136)), b(pv::Size(640, 1136));
+  b.storedBoxes = true;
+  whole.flush(a);
+  cut.flush(b);
+  ASSERT_EQ(b.calls.size(), 1u);
+  EXPECT_EQ(b.calls[0].vertices.size(), boxes.size() * 4);
+  const pv::Vertex* q = a.calls[0].vertices.data();
+  for (const pv::Vertex& v : b.calls[0].vertices) {
+    float sx = (v.pos.x - q[0].pos.x) / (q[1].pos.x - q[0].pos.x), sy = (v.pos.y - q[0].pos.y) / (q[2].pos.y - q[0].pos.y);
+    EXPECT_NEAR(q[0].uv.x + sx * (q[1].uv.x - q[0].uv.x), v.uv.x, 1e-5f);
+    EXPECT_NEAR(q[0].uv.y + sy * (q[2].uv.y - q[0].uv.y), v.uv.y, 1e-5f);
+  }
 }
 
 // The world position the uncut quad gives a picture point (u, v in 0..1 of the whole picture).
@@ -152,15 +204,18 @@ TEST_F(FillTest, WhatAnOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSame) {
     scene->addChild(s, z);
     return s;
   };
+  // A backdrop the band cuts in two (at a fractional height, where the parts meet).
+  pv::LayerColor* backdrop = pv::LayerColor::create(pv::Color4B(200, 100, 50, 255), win.width, win.height);
+  scene->addChild(backdrop, -2);
   addSprite("HANDLE_NEW_BASE1.png", 160, 240, 1, 0);
   addSprite("RAZOV_BALL.png", 150, 250, 0.25f, 0)->setLocalZOrder(-1);  // under the handle's opaque disc
   addSprite("RAZOV_BALL.png", 40, 60, 0.25f, 2);                        // above everything
   addSprite("RAZOV_BALL.png", 900, 60, 0.25f, 2);                       // off the screen
   pv::LayerColor* band = pv::LayerColor::create(pv::Color4B(10, 20, 30, 255), win.width, 100);
-  band->setPosition(0, 380);
+  band->setPosition(0, 330.4f);
   scene->addChild(band, 1);
-  addSprite("RAZOV_BALL.png", 200, 430, 0.25f, 0);  // under the band
-  addSprite("RAZOV_BALL.png", 200, 375, 0.25f, 0);  // partly under it
+  addSprite("RAZOV_BALL.png", 200, 380, 0.25f, 0);  // under the band
+  addSprite("RAZOV_BALL.png", 200, 325, 0.25f, 0);  // partly under it
   pv::RecordingRenderBackend kept(win), left(win);
   left.leaveOutHidden = true;
   pv::Director::getInstance()->drawScene(kept);
@@ -173,6 +228,22 @@ TEST_F(FillTest, WhatAnOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSame) {
   };
   EXPECT_EQ(balls(kept), 5u);
   EXPECT_EQ(balls(left), 2u);  // the one above everything and the one partly under the band
+  // The backdrop is drawn as the parts the band (and the handle's opaque middle) leave showing.
+  const pv::RecordingRenderBackend::Call* backdropCall = nullptr;
+  for (const auto& c : left.calls)
+    if (!c.texture && !backdropCall) backdropCall = &c;
+  ASSERT_NE(backdropCall, nullptr);
+  EXPECT_GT(backdropCall->indices.size(), 6u);
+  float area = 0;
+  for (size_t i = 0; i + 6 <= backdropCall->indices.size(); i += 6) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (size_t k = 0; k < 6; ++k) {
+      const pv::Vec2& p = backdropCall->vertices[static_cast<size_t>(backdropCall->indices[i + k])].pos;
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    area += (x1 - x0) * (y1 - y0);
+  }
+  EXPECT_LT(area, win.width * win.height - win.width * 90);
   pv::SoftwareCanvas canvas(static_cast<int>(win.width), static_cast<int>(win.height));
   KeepsEverything full(static_cast<int>(win.width), static_cast<int>(win.height));
   pv::Director::getInstance()->drawScene(canvas);
