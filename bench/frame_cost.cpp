@@ -3,7 +3,9 @@
 // Update (Director::mainLoop) and draw (Director::drawScene on a SoftwareCanvas) are timed apart,
 // each frame, and reported as median and 99th percentile against the 1/45 s frame. In the same run
 // the draw calls of sampled frames are captured and replayed straight through SDL_RenderGeometry on
-// a software renderer of the same size: the floor our draw is compared with.
+// a software renderer of the same size: the floor our draw is compared with. The captured calls are
+// those a window's renderer gets (quads of trimmed pictures cut to their stored boxes, which the
+// software canvas is not given), so the pixels filled a frame are the window's.
 //
 // The replay also times each call, so the report shows where SDL's time goes, by picture; and it draws
 // the recorded calls on two fresh canvases and counts frames whose pictures differ.
@@ -92,6 +94,48 @@ bool AllUprightRects(const RawCall& c) {
 }
 using RawFrame = std::vector<RawCall>;
 
+// The area of a triangle inside the screen: the pixels it fills.
+double ScreenArea(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
+  std::vector<SDL_FPoint> poly{a, b, c}, next;
+  auto clip = [&](auto inside, auto cross) {
+    next.clear();
+    for (size_t i = 0; i < poly.size(); ++i) {
+      SDL_FPoint p = poly[i], q = poly[(i + 1) % poly.size()];
+      bool pi = inside(p), qi = inside(q);
+      if (pi) next.push_back(p);
+      if (pi != qi) next.push_back(cross(p, q));
+    }
+    poly.swap(next);
+  };
+  auto atX = [](float x) {
+    return [x](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+  };
+  auto atY = [](float y) {
+    return [y](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+  };
+  clip([](SDL_FPoint p) { return p.x >= 0; }, atX(0));
+  clip([](SDL_FPoint p) { return p.x <= kW; }, atX(kW));
+  clip([](SDL_FPoint p) { return p.y >= 0; }, atY(0));
+  clip([](SDL_FPoint p) { return p.y <= kH; }, atY(kH));
+  double area = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const SDL_FPoint& p = poly[i];
+    const SDL_FPoint& q = poly[(i + 1) % poly.size()];
+    area += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+  }
+  return std::fabs(area) / 2;
+}
+
+double FramePixels(const RawFrame& f) {
+  double px = 0;
+  for (const RawCall& c : f)
+    for (size_t i = 0; i + 3 <= c.indices.size(); i += 3)
+      px += ScreenArea(c.vertices[static_cast<size_t>(c.indices[i])].position,
+                       c.vertices[static_cast<size_t>(c.indices[i + 1])].position,
+                       c.vertices[static_cast<size_t>(c.indices[i + 2])].position);
+  return px;
+}
+
 // A software renderer of the game's size that replays captured frames with nothing of ours between.
 class RawLoop {
  public:
@@ -113,11 +157,8 @@ class RawLoop {
     RawFrame frame;
     for (const pv::RecordingRenderBackend::Call& c : rec.calls) {
       RawCall out{nullptr, SDL_BLENDMODE_BLEND, {}, c.indices, "(colour)"};
-      switch (c.blend.mode) {
-        case pv::BlendFunc::Mode::ADDITIVE: out.blend = SDL_BLENDMODE_ADD; break;
-        case pv::BlendFunc::Mode::NONE: out.blend = SDL_BLENDMODE_NONE; break;
-        default: break;
-      }
+      out.blend = static_cast<SDL_BlendMode>(pv::SdlRenderBackend::sdlBlendMode(
+          c.texture, c.blend, c.vertices.data(), static_cast<int>(c.vertices.size())));
       if (c.texture) {
         out.texture = upload(c.texture);
         if (!out.texture) continue;
@@ -129,7 +170,7 @@ class RawLoop {
       // The very vertices our backend would hand to SDL.
       out.vertices.resize(c.vertices.size());
       convert_->toSdlVertices(c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
-                              static_cast<int>(c.indices.size()), out.vertices.data());
+                              static_cast<int>(c.indices.size()), out.vertices.data(), rec.drawsStoredBoxes());
       frame.push_back(std::move(out));
     }
     return frame;
@@ -168,12 +209,10 @@ class RawLoop {
       Cost& cost = costs[c.what + (AllUprightRects(c) ? " [rects]" : " [triangles]")];
       cost.ms += Ms(t0, Clock::now());
       cost.quads += static_cast<double>(c.indices.size()) / 6;
-      for (size_t i = 0; i + 3 <= c.indices.size(); i += 3) {
-        const SDL_FPoint& a = c.vertices[static_cast<size_t>(c.indices[i])].position;
-        const SDL_FPoint& b = c.vertices[static_cast<size_t>(c.indices[i + 1])].position;
-        const SDL_FPoint& d = c.vertices[static_cast<size_t>(c.indices[i + 2])].position;
-        cost.pixels += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
-      }
+      for (size_t i = 0; i + 3 <= c.indices.size(); i += 3)
+        cost.pixels += ScreenArea(c.vertices[static_cast<size_t>(c.indices[i])].position,
+                                  c.vertices[static_cast<size_t>(c.indices[i + 1])].position,
+                                  c.vertices[static_cast<size_t>(c.indices[i + 2])].position);
     }
   }
 
@@ -182,7 +221,7 @@ class RawLoop {
     auto key = std::make_pair(t, t->getVersion());
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
-    const int w = t->getPixelsWide(), h = t->getPixelsHigh();
+    const int w = t->getStoredBox().w, h = t->getStoredBox().h;
     SDL_Texture* tex = nullptr;
     if (w > 0 && h > 0) {
       tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -268,6 +307,11 @@ int main(int argc, char** argv) {
 
   pv::SoftwareCanvas canvas(kW, kH);
   pv::RecordingRenderBackend recorder(pv::Size(kW, kH));
+  // The calls as the window's renderer gets them (quads cut to the pictures' stored boxes): the raw
+  // loop replays these, and the pixels filled are counted from them.
+  pv::RecordingRenderBackend windowRecorder(pv::Size(kW, kH));
+  windowRecorder.storedBoxes = true;
+  windowRecorder.leaveOutHidden = true;
   // The same recorded calls drawn on two canvases should give the same picture.
   pv::SoftwareCanvas first(kW, kH), second(kW, kH);
   pv::Renderer replay;
@@ -315,8 +359,9 @@ int main(int argc, char** argv) {
     s->draw.push_back(Ms(t1, t2));
     s->both.push_back(Ms(t0, t2));
     if (s->update.size() % kCaptureEvery == 1) {
+      director->drawScene(windowRecorder);
+      s->captured.push_back(raw.capture(windowRecorder));
       director->drawScene(recorder);
-      s->captured.push_back(raw.capture(recorder));
       for (pv::SoftwareCanvas* target : {&first, &second}) {
         target->beginFrame(pv::Color4B(0, 0, 0, 255));
         for (const pv::RecordingRenderBackend::Call& c : recorder.calls)
@@ -382,6 +427,10 @@ int main(int argc, char** argv) {
     std::printf("%s: %zu frames; per frame about %.0f draw calls, %.0f quads\n", s->name, s->update.size(),
                 static_cast<double>(calls) / n, static_cast<double>(quads) / n);
     const std::string name = s->name;
+    std::vector<double> pixels;
+    for (const RawFrame& f : s->captured) pixels.push_back(FramePixels(f));
+    std::printf("figure: %s pixels filled a frame (median): %.2f M (target %s)\n", s->name,
+                Percentile(pixels, 0.5) / 1e6, s == &reach ? "<= 1.2 M" : "<= 4 M");
     for (auto [what, v, target] : {std::tuple{"update", &s->update, "<= 10%"},
                                    std::tuple{"draw", &s->draw, "-"},
                                    std::tuple{"update + draw", &s->both, "<= 25%"}}) {
@@ -419,7 +468,7 @@ int main(int argc, char** argv) {
     }
     std::sort(order.rbegin(), order.rend());
     std::printf("    SDL's time by picture (share, ms, quads and kilopixels a frame):\n");
-    for (size_t i = 0; i < order.size() && i < 8; ++i) {
+    for (size_t i = 0; i < order.size() && i < (dumpCalls ? 60u : 8u); ++i) {
       const RawLoop::Cost& c = costs[order[i].second];
       std::printf("    %5.1f%% %7.2f ms %6.0f quads %7.0f kpx  %s\n", 100 * c.ms / total, c.ms / n, c.quads / n,
                   c.pixels / n / 1000, order[i].second.c_str());

@@ -102,8 +102,8 @@ int GameApp::openDataServices(const std::string& dataDir) {
   }
   pv::KeyValueStore::setInstance(store);
 
-  if (isHeadless())
-    pv::AudioEngine::setBackend(std::make_unique<pv::RecordingAudioBackend>(true));
+  if (isHeadless())  // the log holds every call; keeping them too would grow all run long
+    pv::AudioEngine::setBackend(std::make_unique<pv::RecordingAudioBackend>(true, false));
   else
     pv::AudioEngine::setBackend(std::make_unique<pv::SdlAudioBackend>());
 

@@ -15,6 +15,7 @@
 
 #include "platform/director.h"
 #include "platform/files.h"
+#include "platform/frame_pacer.h"
 #include "platform/gl_view.h"
 #include "platform/input_script.h"
 #include "platform/key_code.h"
@@ -28,6 +29,8 @@ namespace pv {
 namespace {
 
 Application* g_app = nullptr;
+// A late frame is caught up by at most this many updates; the rest of the lost time is dropped.
+constexpr int kMaxUpdatesPerFrame = 4;
 volatile std::sig_atomic_t g_signal = 0;
 
 void OnSignal(int sig) { g_signal = sig; }
@@ -287,8 +290,9 @@ int Application::run(int argc, char** argv) {
     });
   }
 
-  double clock = 0;  // harness time: one frame interval per loop, in both modes
+  double clock = 0;  // harness time: one frame interval per update, in both modes
   uint64_t loops = 0;
+  uint64_t drawn = 0;  // frames the window drew
   // Lines logged at launch already passed; only those of the frames count.
   if (!plan.endAtLog.empty()) {
     SetLogSink([&plan](const std::string& line) {
@@ -296,13 +300,12 @@ int Application::run(int argc, char** argv) {
     });
   }
   double rssNext = plan.rssEvery;
+  const double wallStart = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
   if (plan.rssEvery > 0) Log("Application: resident %ld kB at 0 s", ResidentKb());
   uint64_t freq = SDL_GetPerformanceFrequency();
-  double realNext = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
-  while (!quit && !g_signal && !director->isEndRequested()) {
-    double dt = director->getAnimationInterval();
-    if (window) window->pollEvents(sink);
-    if (quit || g_signal) break;
+  auto wallNow = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq); };
+  // One update of the game; false when the run ends after it.
+  auto tick = [&](double dt, bool draw) {
     double prev = clock;
     clock += dt;
     ++loops;
@@ -348,7 +351,7 @@ int Application::run(int argc, char** argv) {
         }
       }
     }
-    director->mainLoop(static_cast<float>(dt));
+    director->mainLoop(static_cast<float>(dt), draw);
     for (Shot& s : plan.shots) {
       if (s.done || s.time > clock + 1e-9) continue;
       s.done = true;
@@ -359,27 +362,45 @@ int Application::run(int argc, char** argv) {
     }
     if (plan.rssEvery > 0 && clock + 1e-9 >= rssNext) {
       Log("Application: resident %ld kB at %.0f s", ResidentKb(), clock);
+      if (window) Log("Application: window drew %llu frames by %.3f s of wall time", static_cast<unsigned long long>(drawn),
+                      wallNow() - wallStart);
       rssNext += plan.rssEvery;
     }
     if (plan.endAtLogSeen) {
       Log("Application: ending at %.3f s after the line \"%s\"", clock, plan.endAtLog.c_str());
-      break;
+      return false;
     }
-    if (plan.limitSeconds && clock + 1e-9 >= plan.seconds) break;
-    if (plan.limitFrames && loops >= plan.frames) break;
-    if (window) {
-      // Pace to the frame interval; after a long stall, drop the lost time instead of catching up.
-      realNext += dt;
-      double now = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
-      if (now > realNext + 0.25) realNext = now;
-      if (realNext > now) SDL_Delay(static_cast<Uint32>((realNext - now) * 1000.0));
+    if (plan.limitSeconds && clock + 1e-9 >= plan.seconds) return false;
+    if (plan.limitFrames && loops >= plan.frames) return false;
+    return true;
+  };
+  // The window keeps game time with wall time; headless runs one update a loop on the virtual clock.
+  FramePacer pacer(director->getAnimationInterval(), kMaxUpdatesPerFrame);
+  pacer.start(wallStart);
+  bool running = true;
+  while (running && !quit && !g_signal && !director->isEndRequested()) {
+    double dt = director->getAnimationInterval();
+    if (window) window->pollEvents(sink);
+    if (quit || g_signal) break;
+    if (!window) {
+      running = tick(dt, true);
+      continue;
     }
+    pacer.setInterval(dt);
+    int due = pacer.updatesDue(wallNow());
+    for (int i = 0; i < due && running && !director->isEndRequested(); ++i) running = tick(dt, i == due - 1);
+    ++drawn;
+    double wait = pacer.waitBefore(wallNow());
+    if (running && wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
   if (g_signal) {
     Log("Application: ending on signal %d", static_cast<int>(g_signal));
     FlushLog();
   }
   Log("Application: ran %.3f s of game time in %llu frames", clock, static_cast<unsigned long long>(loops));
+  if (window)
+    Log("Application: window drew %llu frames in %.3f s of wall time; %ld late updates dropped",
+        static_cast<unsigned long long>(drawn), wallNow() - wallStart, pacer.dropped());
   if (!plan.endAtLog.empty()) SetLogSink({});
 
   saveBeforeTheEnd();

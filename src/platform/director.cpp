@@ -120,7 +120,10 @@ void Director::setNextScene() {
     running_->onExit();
     if (sendCleanupToScene_) running_->cleanup();
   }
-  if (running_) running_->release();
+  if (running_) {
+    running_->release();
+    releasePictures_ = true;
+  }
   running_ = next;
   sendCleanupToScene_ = false;
   if (!runningIsTransition && running_) {
@@ -149,7 +152,7 @@ void Director::dispatchInput() {
   }
 }
 
-void Director::mainLoop(float dt) {
+void Director::mainLoop(float dt, bool draw) {
   if (!animating_) return;
   scheduler_->runMainThreadQueue();
   if (next_) setNextScene();
@@ -161,8 +164,13 @@ void Director::mainLoop(float dt) {
     running_->release();
   }
   scheduler_->update(dt);
-  if (screen_) drawScene(*screen_);
+  if (screen_ && draw) drawScene(*screen_);
   AutoreleasePool::getInstance().drain();
+  if (releasePictures_) {
+    // Once the scene left is gone, its pictures are no longer held by its nodes.
+    releasePictures_ = false;
+    textures_->releaseUnusedPixels();
+  }
   ++frames_;
   totalTime_ += dt;
 }
@@ -170,6 +178,7 @@ void Director::mainLoop(float dt) {
 void Director::drawScene(RenderBackend& backend) {
   static Renderer renderer;
   renderer.clear();
+  renderer.setStoredBoxes(backend.drawsStoredBoxes());
   backend.beginFrame(clearColor_);
   if (running_) running_->visit(renderer, Transform::IDENTITY);
   renderer.flush(backend);
@@ -216,6 +225,7 @@ void Director::reset() {
   frames_ = 0;
   totalTime_ = 0;
   sendCleanupToScene_ = false;
+  releasePictures_ = false;
 }
 
 }  // namespace pv

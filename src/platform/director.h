@@ -75,7 +75,9 @@ class Director {
   // One frame with the animation interval as its time.
   void mainLoop() { mainLoop(static_cast<float>(interval_)); }
   // One frame with a given time (the window measures it).
-  void mainLoop(float dt);
+  void mainLoop(float dt) { mainLoop(dt, true); }
+  // One frame, drawn to the screen backend only when `draw` (a window catching up skips drawing).
+  void mainLoop(float dt, bool draw);
   // Frames run so far.
   uint64_t getTotalFrames() const { return frames_; }
   // Sum of frame times so far (seconds, double).
@@ -126,6 +128,7 @@ class Director {
   Scene* running_ = nullptr;
   Scene* next_ = nullptr;
   bool sendCleanupToScene_ = false;
+  bool releasePictures_ = false;  // a scene was left: free the pictures nothing holds any more
   bool endRequested_ = false;
   bool animating_ = true;
   double interval_ = 1.0 / 60;

@@ -33,7 +33,9 @@ Texture2D* DefaultDot() {
       p[3] = static_cast<uint8_t>(a * 255);
     }
   Texture2D* t = Texture2D::createWithPixels(px.data(), n, n);
-  if (t) cache->addTexture(kDotKey, t);
+  if (!t) return nullptr;
+  t->trimTransparentMargins();
+  cache->addTexture(kDotKey, t);
   return t;
 }
 

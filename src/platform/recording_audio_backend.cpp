@@ -5,36 +5,36 @@
 namespace pv {
 
 void RecordingAudioBackend::playMusic(const std::string& name, const std::string& path, bool loop, float volume) {
-  calls_.push_back({AudioCall::Kind::PlayMusic, name, loop, volume, -1});
+  record({AudioCall::Kind::PlayMusic, name, loop, volume, -1});
   music_ = name;
   if (logCalls_) Log("Audio: music started %s loop %d volume %.2f", name.c_str(), loop ? 1 : 0, volume);
 }
 
 void RecordingAudioBackend::stopMusic() {
-  calls_.push_back({AudioCall::Kind::StopMusic, "", false, 0.0f, -1});
+  record({AudioCall::Kind::StopMusic, "", false, 0.0f, -1});
   if (logCalls_) Log("Audio: music stopped %s", music_.empty() ? "(none)" : music_.c_str());
   music_.clear();
 }
 
 void RecordingAudioBackend::setMusicVolume(float volume) {
-  calls_.push_back({AudioCall::Kind::MusicVolume, "", false, volume, -1});
+  record({AudioCall::Kind::MusicVolume, "", false, volume, -1});
   if (logCalls_) Log("Audio: music volume %.2f", volume);
 }
 
 int RecordingAudioBackend::playEffect(const std::string& name, const std::string& path, bool loop, float volume) {
   int id = nextId_++;
-  calls_.push_back({AudioCall::Kind::PlayEffect, name, loop, volume, id});
+  record({AudioCall::Kind::PlayEffect, name, loop, volume, id});
   if (logCalls_) Log("Audio: effect %d started %s loop %d volume %.2f", id, name.c_str(), loop ? 1 : 0, volume);
   return id;
 }
 
 void RecordingAudioBackend::stopEffect(int id) {
-  calls_.push_back({AudioCall::Kind::StopEffect, "", false, 0.0f, id});
+  record({AudioCall::Kind::StopEffect, "", false, 0.0f, id});
   if (logCalls_) Log("Audio: effect %d stopped", id);
 }
 
 void RecordingAudioBackend::stopAllEffects() {
-  calls_.push_back({AudioCall::Kind::StopAllEffects, "", false, 0.0f, -1});
+  record({AudioCall::Kind::StopAllEffects, "", false, 0.0f, -1});
   if (logCalls_) Log("Audio: all effects stopped");
 }
 

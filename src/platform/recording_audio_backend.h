@@ -1,5 +1,6 @@
 #pragma once
-// An audio backend that plays nothing and keeps every call, for headless runs and tests.
+// An audio backend that plays nothing and keeps every call (tests) or only logs them (headless runs,
+// which may last hours: a kept record would grow with every sound).
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct AudioCall {
 class RecordingAudioBackend : public AudioBackend {
  public:
   // logCalls: also write one engine-log line per call, so a headless run can be checked from its log.
-  explicit RecordingAudioBackend(bool logCalls) : logCalls_(logCalls) {}
+  // keepCalls: keep the calls for calls().
+  explicit RecordingAudioBackend(bool logCalls, bool keepCalls = true) : logCalls_(logCalls), keepCalls_(keepCalls) {}
 
   void playMusic(const std::string& name, const std::string& path, bool loop, float volume) override;
   void stopMusic() override;
@@ -36,7 +38,11 @@ class RecordingAudioBackend : public AudioBackend {
   const std::string& currentMusic() const { return music_; }
 
  private:
+  void record(const AudioCall& call) {
+    if (keepCalls_) calls_.push_back(call);
+  }
   bool logCalls_;
+  bool keepCalls_;
   std::vector<AudioCall> calls_;
   std::string music_;
   int nextId_ = 1;

@@ -24,9 +24,14 @@ class RecordingRenderBackend : public RenderBackend {
                      std::vector<int>(indices, indices + indexCount)});
   }
   void endFrame() override {}
+  bool drawsStoredBoxes() const override { return storedBoxes; }
+  bool leavesOutHidden() const override { return leaveOutHidden; }
 
   std::vector<Call> calls;
   int frames = 0;
+  // Record the calls as a window's renderer gets them: cut to stored boxes, without what is hidden.
+  bool storedBoxes = false;
+  bool leaveOutHidden = false;
 
  private:
   Size size_;

@@ -24,6 +24,13 @@ class RenderBackend {
                              const int* indices, int indexCount) = 0;
   // Ends the frame (a window presents it).
   virtual void endFrame() = 0;
+  // Whether quads of trimmed pictures come cut to each picture's stored box, with texture coordinates
+  // in that box (see Texture2D). A renderer that samples at pixel centres (a GPU) draws them the same
+  // at less cost; SDL's software renderer derives its texel steps from the quad's rounded size, so it
+  // is given whole pictures and whole quads.
+  virtual bool drawsStoredBoxes() const { return false; }
+  // Whether the renderer may leave out what a later opaque quad hides or what lies off the area.
+  virtual bool leavesOutHidden() const { return true; }
 };
 
 }  // namespace pv

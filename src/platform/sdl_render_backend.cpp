@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/log.h"
@@ -190,7 +191,10 @@ void SdlRenderBackend::forgetTexture(const Texture2D* texture) {
 SDL_Texture* SdlRenderBackend::upload(Texture2D* texture) {
   Upload& up = uploads_[texture];
   if (up.handle && up.version == texture->getVersion()) return up.handle;
-  int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+  const PixelBox box = texture->getStoredBox();
+  // A software renderer gets the whole picture (see drawsStoredBoxes).
+  const bool whole = software_ && texture->isTrimmed();
+  int w = whole ? texture->getPixelsWide() : box.w, h = whole ? texture->getPixelsHigh() : box.h;
   if (w <= 0 || h <= 0) return nullptr;
   if (up.handle) {
     int ow = 0, oh = 0;
@@ -208,9 +212,30 @@ SDL_Texture* SdlRenderBackend::upload(Texture2D* texture) {
     }
     SDL_SetTextureScaleMode(up.handle, SDL_ScaleModeLinear);
   }
-  SDL_UpdateTexture(up.handle, nullptr, texture->getPixels().data(), w * 4);
+  if (whole) {
+    scratch_.assign(static_cast<size_t>(w) * h * 4, 0);
+    const std::vector<uint8_t>& px = texture->getPixels();
+    for (int y = 0; y < box.h; ++y)
+      std::memcpy(&scratch_[(static_cast<size_t>(y + box.y) * w + box.x) * 4], &px[static_cast<size_t>(y) * box.w * 4],
+                  static_cast<size_t>(box.w) * 4);
+    SDL_UpdateTexture(up.handle, nullptr, scratch_.data(), w * 4);
+  } else {
+    SDL_UpdateTexture(up.handle, nullptr, texture->getPixels().data(), w * 4);
+  }
   up.version = texture->getVersion();
+  // The window's renderer keeps its own copy; a picture from a file is read again if ever needed.
+  if (releaseUploaded_) texture->releasePixels();
   return up.handle;
+}
+
+int SdlRenderBackend::sdlBlendMode(Texture2D* texture, BlendFunc blend, const Vertex* vertices, int vertexCount) {
+  SDL_BlendMode mode = ToSdl(blend);
+  if (mode != SDL_BLENDMODE_BLEND) return mode;
+  // Blending an opaque source changes nothing but the cost.
+  for (int i = 0; i < vertexCount; ++i)
+    if (vertices[i].color.a != 255) return mode;
+  if (texture && !texture->getOpaqueCore().whole) return mode;
+  return SDL_BLENDMODE_NONE;
 }
 
 void SdlRenderBackend::beginFrame(const Color4B& c) {
@@ -220,7 +245,7 @@ void SdlRenderBackend::beginFrame(const Color4B& c) {
 }
 
 void SdlRenderBackend::toSdlVertices(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                                     int indexCount, SDL_Vertex* out) const {
+                                     int indexCount, SDL_Vertex* out, bool storedBoxes) const {
   float h = design_.height;
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
@@ -234,16 +259,21 @@ void SdlRenderBackend::toSdlVertices(Texture2D* texture, const Vertex* vertices,
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     if (sx <= 0 || sy <= 0) sx = sy = 1;
-    SnapUprightQuads(out, vertexCount, indices, indexCount, sx, sy, texture ? texture->getPixelsWide() : 0,
-                     texture ? texture->getPixelsHigh() : 0);
+    int tw = 0, th = 0;
+    if (texture) {
+      tw = storedBoxes ? texture->getStoredBox().w : texture->getPixelsWide();
+      th = storedBoxes ? texture->getStoredBox().h : texture->getPixelsHigh();
+    }
+    SnapUprightQuads(out, vertexCount, indices, indexCount, sx, sy, tw, th);
   }
 }
 
 void SdlRenderBackend::drawTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices, int vertexCount,
                                      const int* indices, int indexCount) {
+  // Before the upload, which may let the picture's pixels go.
+  SDL_BlendMode mode = static_cast<SDL_BlendMode>(sdlBlendMode(texture, blend, vertices, vertexCount));
   SDL_Texture* tex = texture ? upload(texture) : nullptr;
   if (texture && !tex) return;
-  SDL_BlendMode mode = ToSdl(blend);
   if (tex) SDL_SetTextureBlendMode(tex, mode);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   scratch_.resize(sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));

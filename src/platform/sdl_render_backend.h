@@ -26,14 +26,21 @@ class SdlRenderBackend : public RenderBackend {
   void drawTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) override;
   void endFrame() override;
+  bool drawsStoredBoxes() const override { return !software_; }
 
   SDL_Renderer* getRenderer() const { return renderer_; }
   // The vertices as drawTriangles hands them to SDL (y flipped; snapped on a software renderer), into
-  // `out`, which has room for vertexCount.
+  // `out`, which has room for vertexCount. `storedBoxes` says the texture coordinates are in the
+  // picture's stored box (as drawsStoredBoxes backends get them).
   void toSdlVertices(Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                     SDL_Vertex* out) const;
+                     SDL_Vertex* out, bool storedBoxes = false) const;
   // Whether endFrame presents (windows) or leaves the picture in place (surfaces).
   void setPresentOnEnd(bool present) { present_ = present; }
+  // Whether pictures that can be read again from their files give up their pixels once uploaded.
+  void setReleaseUploaded(bool release) { releaseUploaded_ = release; }
+  // The SDL blend mode (an SDL_BlendMode) a batch is drawn with: blending is left out where the
+  // source is opaque.
+  static int sdlBlendMode(Texture2D* texture, BlendFunc blend, const Vertex* vertices, int vertexCount);
 
   // Texture2D calls this when it is destroyed so every backend drops its upload.
   static void forgetTexture(const Texture2D* texture);
@@ -48,6 +55,7 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Renderer* renderer_;
   Size design_;
   bool present_ = false;
+  bool releaseUploaded_ = false;
   bool software_ = false;  // SDL's software renderer: upright quads are snapped to whole pixels
   std::unordered_map<const Texture2D*, Upload> uploads_;
   std::vector<uint8_t> scratch_;

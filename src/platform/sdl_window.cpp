@@ -102,6 +102,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size&
   SDL_RenderSetLogicalSize(w->renderer_, static_cast<int>(designSize.width), static_cast<int>(designSize.height));
   w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_, designSize);
   w->backend_->setPresentOnEnd(true);
+  w->backend_->setReleaseUploaded(true);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
     Log("SdlWindow: %dx%d layout in a %dx%d window, renderer %s", static_cast<int>(designSize.width),

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/sdl_render_backend.h"
 #include "platform/texture2d.h"
 
 namespace pv {
@@ -71,6 +72,18 @@ void TextureCache::removeUnusedTextures() {
       ++it;
     }
   }
+}
+
+size_t TextureCache::releaseUnusedPixels() {
+  size_t n = 0;
+  for (auto& [key, t] : textures_) {
+    if (t->getReferenceCount() != 1) continue;
+    bool had = t->hasPixelsLoaded();
+    if (!t->releasePixels()) continue;
+    SdlRenderBackend::forgetTexture(t);
+    if (had) ++n;
+  }
+  return n;
 }
 
 void TextureCache::removeAllTextures() {

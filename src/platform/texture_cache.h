@@ -24,6 +24,10 @@ class TextureCache {
   void removeTexture(Texture2D* texture);
   // Drops textures nothing else holds.
   void removeUnusedTextures();
+  // Frees the pixels and uploads of pictures nothing else holds but that can be read again from their
+  // files; the textures stay (and come back when next drawn), so a pointer kept to one stays good.
+  // Returns how many were freed.
+  size_t releaseUnusedPixels();
   void removeAllTextures();
   size_t count() const { return textures_.size(); }
 

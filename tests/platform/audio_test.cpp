@@ -61,8 +61,8 @@ class AudioTest : public ::testing::Test {
     pv::AudioEngine::setBackend(nullptr);
     pv::FileUtils::getInstance().setAssetRoot(oldRoot);
   }
-  pv::RecordingAudioBackend& installRecorder(bool logCalls) {
-    auto rec = std::make_unique<pv::RecordingAudioBackend>(logCalls);
+  pv::RecordingAudioBackend& installRecorder(bool logCalls, bool keepCalls = true) {
+    auto rec = std::make_unique<pv::RecordingAudioBackend>(logCalls, keepCalls);
     auto* raw = rec.get();
     pv::AudioEngine::setBackend(std::move(rec));
     return *raw;
@@ -126,7 +126,8 @@ TEST_F(AudioTest, MissingFilesStartNothing) {
 }
 
 TEST_F(AudioTest, HeadlessRecorderWritesOneLogLinePerCall) {
-  installRecorder(true);
+  // A headless game logs the calls without keeping them (an hours-long run would hold every one).
+  pv::RecordingAudioBackend& rec = installRecorder(true, false);
   pv::MusicPlayer::getInstance().setBackgroundMusicVolume(0.25f);
   int id = pv::AudioEngine::play2d("se/butotn6.wav", false, 0.5f);
   pv::AudioEngine::stop(id);
@@ -136,6 +137,7 @@ TEST_F(AudioTest, HeadlessRecorderWritesOneLogLinePerCall) {
       "Audio: effect " + std::to_string(id) + " stopped",
   };
   EXPECT_EQ(log, expected);
+  EXPECT_TRUE(rec.calls().empty());
 }
 
 TEST_F(AudioTest, MixerPlaysThroughTheDummyDevice) {

@@ -1,0 +1,338 @@
+// Drawing fewer pixels for the same picture: pictures keep only their non-transparent box, a window's
+// renderer gets quads cut to it, what an opaque quad hides is left out, and opaque sources skip blending.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/draw_fixture.h"
+#include "platform/layer_color.h"
+#include "platform/recording_render_backend.h"
+#include "platform/renderer.h"
+#include "platform/sdl_render_backend.h"
+#include "platform/software_canvas.h"
+#include "platform/sprite.h"
+#include "platform/texture2d.h"
+#include "platform/texture_cache.h"
+
+namespace {
+
+// A picture file: transparent, with an opaque block and one faint pixel.
+std::string WritePicture(const std::string& path, int w, int h, std::vector<uint8_t>& px) {
+  px.assign(static_cast<size_t>(w) * h * 4, 0);
+  auto set = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+    p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+  };
+  for (int y = 12; y < 16; ++y)
+    for (int x = 10; x < 16; ++x) set(x, y, static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 90, 255);
+  set(20, 20, 255, 0, 0, 3);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  return path;
+}
+
+class FillTest : public DrawTest {};
+
+TEST_F(FillTest, APictureKeepsOnlyItsNonTransparentBoxAndReadsTheSame) {
+  std::vector<uint8_t> px;
+  pv::Texture2D* t = pv::Texture2D::createWithFile(WritePicture(scratch.file("p.png"), 40, 30, px));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->getPixelsWide(), 40);
+  EXPECT_EQ(t->getPixelsHigh(), 30);
+  // Columns 10-20 and rows 12-20, with one clear texel around.
+  EXPECT_EQ(t->getStoredBox(), (pv::PixelBox{9, 11, 13, 11}));
+  EXPECT_TRUE(t->isTrimmed());
+  EXPECT_EQ(t->getPixels().size(), 13u * 11 * 4);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const uint8_t* p = &px[(static_cast<size_t>(y) * 40 + x) * 4];
+      uint32_t want = p[3] == 0 ? 0 : (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+      ASSERT_EQ(t->pixelRGBA(x, y), want) << x << "," << y;
+    }
+  const pv::Texture2D::OpaqueCore& core = t->getOpaqueCore();
+  EXPECT_FALSE(core.whole);
+  EXPECT_EQ(core.rect, (pv::PixelBox{10, 12, 6, 4}));
+}
+
+TEST_F(FillTest, ReleasedPixelsComeBackTheSameWithoutReadingTheBoxAgain) {
+  pv::Texture2D* t = pv::Director::getInstance()->getTextureCache()->addImage("FREEZE_MOJI_YAMI_KIRISAKE.png");
+  ASSERT_NE(t, nullptr);
+  std::vector<uint8_t> before = t->getPixels();
+  pv::PixelBox box = t->getStoredBox();
+  EXPECT_LT(static_cast<long>(box.w) * box.h, static_cast<long>(t->getPixelsWide()) * t->getPixelsHigh());
+  ASSERT_TRUE(t->releasePixels());
+  EXPECT_FALSE(t->hasPixelsLoaded());
+  EXPECT_EQ(t->getStoredBox(), box);
+  EXPECT_FALSE(t->hasPixelsLoaded());
+  EXPECT_EQ(t->getPixels(), before);
+  // A picture made in memory cannot be read again and keeps its pixels.
+  std::vector<uint8_t> px(16, 255);
+  pv::Texture2D* made = pv::Texture2D::createWithPixels(px.data(), 2, 2);
+  EXPECT_FALSE(made->releasePixels());
+  EXPECT_TRUE(made->hasPixelsLoaded());
+}
+
+TEST_F(FillTest, AFramePictureIsDrawnAsItsBorderOnly) {
+  // 64 x 64, a two-texel opaque border around a clear middle.
+  const int n = 64;
+  std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4, 0);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (x < 2 || y < 2 || x >= n - 2 || y >= n - 2) px[(static_cast<size_t>(y) * n + x) * 4 + 3] = 255;
+  std::string path = scratch.file("frame.png");
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), n, n, 32, n * 4, SDL_PIXELFORMAT_RGBA32);
+  IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  pv::Texture2D* t = pv::Texture2D::createWithFile(path);
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->isTrimmed());
+  EXPECT_TRUE(t->drawsInPart());
+  const std::vector<pv::PixelBox>& boxes = t->getDrawnBoxes();
+  auto inside = [&](int x, int y) {
+    for (const pv::PixelBox& b : boxes)
+      if (x >= b.x && y >= b.y && x < b.x + b.w && y < b.y + b.h) return true;
+    return false;
+  };
+  // Every texel a filtered sample of the border reaches is drawn; the clear middle tiles are not.
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (x < 3 || y < 3 || x >= n - 3 || y >= n - 3) ASSERT_TRUE(inside(x, y)) << x << "," << y;
+  EXPECT_FALSE(inside(n / 2, n / 2));
+  long area = 0;
+  for (const pv::PixelBox& b : boxes) area += static_cast<long>(b.w) * b.h;
+  EXPECT_EQ(area, 12L * 16 * 16);
+  // An upright sprite of it goes to a window as those boxes, each where the whole quad put it.
+  pv::Sprite* sprite = pv::Sprite::createWithTexture(t);
+  sprite->setPosition(100, 100);
+  sprite->setScale(2);
+  pv::Renderer whole, cut;
+  cut.setStoredBoxes(true);
+  sprite->visit(whole, pv::Transform::IDENTITY);
+  sprite->visit(cut, pv::Transform::IDENTITY);
+  pv::RecordingRenderBackend a(pv::Size(640, 1136)), b(pv::Size(640, 1136));
+  b.storedBoxes = true;
+  whole.flush(a);
+  cut.flush(b);
+  ASSERT_EQ(b.calls.size(), 1u);
+  EXPECT_EQ(b.calls[0].vertices.size(), boxes.size() * 4);
+  const pv::Vertex* q = a.calls[0].vertices.data();
+  for (const pv::Vertex& v : b.calls[0].vertices) {
+    float sx = (v.pos.x - q[0].pos.x) / (q[1].pos.x - q[0].pos.x), sy = (v.pos.y - q[0].pos.y) / (q[2].pos.y - q[0].pos.y);
+    EXPECT_NEAR(q[0].uv.x + sx * (q[1].uv.x - q[0].uv.x), v.uv.x, 1e-5f);
+    EXPECT_NEAR(q[0].uv.y + sy * (q[2].uv.y - q[0].uv.y), v.uv.y, 1e-5f);
+  }
+}
+
+// The world position the uncut quad gives a picture point (u, v in 0..1 of the whole picture).
+pv::Vec2 Place(const pv::Vertex q[4], float u, float v) {
+  float s = (u - q[0].uv.x) / (q[1].uv.x - q[0].uv.x), t = (v - q[0].uv.y) / (q[2].uv.y - q[0].uv.y);
+  return {q[0].pos.x + s * (q[1].pos.x - q[0].pos.x) + t * (q[2].pos.x - q[0].pos.x),
+          q[0].pos.y + s * (q[1].pos.y - q[0].pos.y) + t * (q[2].pos.y - q[0].pos.y)};
+}
+
+TEST_F(FillTest, CutQuadsShowEachPicturePointWhereTheWholeQuadDid) {
+  std::vector<uint8_t> px;
+  pv::Texture2D* t = pv::Texture2D::createWithFile(WritePicture(scratch.file("p.png"), 40, 30, px));
+  ASSERT_NE(t, nullptr);
+  const pv::PixelBox box = t->getStoredBox();
+  struct Case {
+    const char* name;
+    float scale, rotation;
+    bool flipX;
+    pv::Rect rect;
+  } cases[] = {
+      {"plain", 1, 0, false, pv::Rect(0, 0, 40, 30)},
+      {"scaled and turned", 3.5f, 30, false, pv::Rect(0, 0, 40, 30)},
+      {"mirrored", 2, 0, true, pv::Rect(0, 0, 40, 30)},
+      {"a part overlapping the box", 2, 0, false, pv::Rect(12, 0, 28, 14)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pv::Sprite* s = pv::Sprite::createWithTexture(t, c.rect);
+    s->setPosition(100, 120);
+    s->setScale(c.scale);
+    s->setRotation(c.rotation);
+    s->setFlippedX(c.flipX);
+    pv::Renderer whole, cut;
+    cut.setStoredBoxes(true);
+    s->visit(whole, pv::Transform::IDENTITY);
+    s->visit(cut, pv::Transform::IDENTITY);
+    pv::RecordingRenderBackend a(pv::Size(640, 1136)), b(pv::Size(640, 1136));
+    b.storedBoxes = true;
+    whole.flush(a);
+    cut.flush(b);
+    ASSERT_EQ(a.calls.size(), 1u);
+    ASSERT_EQ(b.calls.size(), 1u);
+    const std::vector<pv::Vertex>& q = a.calls[0].vertices;
+    auto area = [](const std::vector<pv::Vertex>& v) {
+      return std::fabs((v[1].pos.x - v[0].pos.x) * (v[2].pos.y - v[0].pos.y) -
+                       (v[2].pos.x - v[0].pos.x) * (v[1].pos.y - v[0].pos.y));
+    };
+    EXPECT_LT(area(b.calls[0].vertices), area(q) * 0.7f);
+    for (const pv::Vertex& v : b.calls[0].vertices) {
+      // Back from the stored box to the whole picture.
+      float u = (v.uv.x * box.w + box.x) / 40, w = (v.uv.y * box.h + box.y) / 30;
+      pv::Vec2 where = Place(q.data(), u, w);
+      EXPECT_NEAR(where.x, v.pos.x, 1e-3f);
+      EXPECT_NEAR(where.y, v.pos.y, 1e-3f);
+      EXPECT_GE(v.uv.x, -1e-5f);
+      EXPECT_LE(v.uv.x, 1 + 1e-5f);
+    }
+  }
+}
+
+// A scene drawn with and without leaving out what is hidden gives the same pixels.
+class KeepsEverything : public pv::SoftwareCanvas {
+ public:
+  using SoftwareCanvas::SoftwareCanvas;
+  bool leavesOutHidden() const override { return false; }
+};
+
+TEST_F(FillTest, WhatAnOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSame) {
+  pv::Scene* scene = startScene();
+  pv::Size win = pv::Director::getInstance()->getWinSize();
+  auto addSprite = [&](const char* file, float x, float y, float scale, int z) {
+    pv::Sprite* s = pv::Sprite::create(file);
+    s->setPosition(x, y);
+    s->setScale(scale);
+    scene->addChild(s, z);
+    return s;
+  };
+  // A backdrop the band cuts in two (at a fractional height, where the parts meet).
+  pv::LayerColor* backdrop = pv::LayerColor::create(pv::Color4B(200, 100, 50, 255), win.width, win.height);
+  scene->addChild(backdrop, -2);
+  addSprite("HANDLE_NEW_BASE1.png", 160, 240, 1, 0);
+  addSprite("RAZOV_BALL.png", 150, 250, 0.25f, 0)->setLocalZOrder(-1);  // under the handle's opaque disc
+  addSprite("RAZOV_BALL.png", 40, 60, 0.25f, 2);                        // above everything
+  addSprite("RAZOV_BALL.png", 900, 60, 0.25f, 2);                       // off the screen
+  pv::LayerColor* band = pv::LayerColor::create(pv::Color4B(10, 20, 30, 255), win.width, 100);
+  band->setPosition(0, 330.4f);
+  scene->addChild(band, 1);
+  addSprite("RAZOV_BALL.png", 200, 380, 0.25f, 0);  // under the band
+  addSprite("RAZOV_BALL.png", 200, 325, 0.25f, 0);  // partly under it
+  pv::RecordingRenderBackend kept(win), left(win);
+  left.leaveOutHidden = true;
+  pv::Director::getInstance()->drawScene(kept);
+  pv::Director::getInstance()->drawScene(left);
+  auto balls = [](const pv::RecordingRenderBackend& r) {
+    size_t n = 0;
+    for (const auto& c : r.calls)
+      if (c.texture && c.texture->getKey() == "RAZOV_BALL.png") n += c.indices.size() / 6;
+    return n;
+  };
+  EXPECT_EQ(balls(kept), 5u);
+  EXPECT_EQ(balls(left), 2u);  // the one above everything and the one partly under the band
+  // The backdrop is drawn as the parts the band (and the handle's opaque middle) leave showing.
+  const pv::RecordingRenderBackend::Call* backdropCall = nullptr;
+  for (const auto& c : left.calls)
+    if (!c.texture && !backdropCall) backdropCall = &c;
+  ASSERT_NE(backdropCall, nullptr);
+  EXPECT_GT(backdropCall->indices.size(), 6u);
+  float area = 0;
+  for (size_t i = 0; i + 6 <= backdropCall->indices.size(); i += 6) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (size_t k = 0; k < 6; ++k) {
+      const pv::Vec2& p = backdropCall->vertices[static_cast<size_t>(backdropCall->indices[i + k])].pos;
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    area += (x1 - x0) * (y1 - y0);
+  }
+  EXPECT_LT(area, win.width * win.height - win.width * 90);
+  pv::SoftwareCanvas canvas(static_cast<int>(win.width), static_cast<int>(win.height));
+  KeepsEverything full(static_cast<int>(win.width), static_cast<int>(win.height));
+  pv::Director::getInstance()->drawScene(canvas);
+  pv::Director::getInstance()->drawScene(full);
+  std::vector<uint8_t> a(static_cast<size_t>(win.width * win.height * 4)), b(a.size());
+  canvas.copyPixels(a.data());
+  full.copyPixels(b.data());
+  EXPECT_EQ(a, b);
+}
+
+TEST_F(FillTest, LeavingASceneFreesThePicturesNothingElseHolds) {
+  pv::Director* d = pv::Director::getInstance();
+  pv::Scene* first = startScene();
+  first->addChild(pv::Sprite::create("HANDLE_NEW_BASE1.png"));
+  first->addChild(pv::Sprite::create("RAZOV_BALL.png"));
+  pv::TextureCache* cache = d->getTextureCache();
+  pv::Texture2D* handle = cache->getTextureForKey("HANDLE_NEW_BASE1.png");
+  pv::Texture2D* ball = cache->getTextureForKey("RAZOV_BALL.png");
+  ASSERT_TRUE(handle && ball);
+  pv::SoftwareCanvas canvas(320, 480);
+  d->drawScene(canvas);
+  EXPECT_TRUE(handle->hasPixelsLoaded());
+  EXPECT_TRUE(ball->hasPixelsLoaded());
+  // The next scene shows the ball only.
+  pv::Scene* next = pv::Scene::create();
+  next->addChild(pv::Sprite::create("RAZOV_BALL.png"));
+  d->replaceScene(next);
+  frames(2);
+  EXPECT_FALSE(handle->hasPixelsLoaded());
+  EXPECT_TRUE(ball->hasPixelsLoaded());
+  // The picture stays in the cache and comes back when drawn again.
+  EXPECT_EQ(cache->getTextureForKey("HANDLE_NEW_BASE1.png"), handle);
+  next->addChild(pv::Sprite::create("HANDLE_NEW_BASE1.png"));
+  d->drawScene(canvas);
+  EXPECT_TRUE(handle->hasPixelsLoaded());
+}
+
+TEST_F(FillTest, OnlyWhatDrawsOverLeavesOthersOut) {
+  struct Case {
+    const char* name;
+    pv::Color4B colour;
+    pv::BlendFunc blend;
+    bool before;  // the layer is drawn before the sprite
+    bool hidden;
+  } cases[] = {
+      {"opaque, over", pv::Color4B(0, 0, 0, 255), pv::BlendFunc::ALPHA_NON_PREMULTIPLIED, false, true},
+      {"without blending, over", pv::Color4B(0, 0, 0, 10), pv::BlendFunc::DISABLE, false, true},
+      {"translucent", pv::Color4B(0, 0, 0, 254), pv::BlendFunc::ALPHA_NON_PREMULTIPLIED, false, false},
+      {"additive", pv::Color4B(0, 0, 0, 255), pv::BlendFunc::ADDITIVE, false, false},
+      {"opaque, under", pv::Color4B(0, 0, 0, 255), pv::BlendFunc::ALPHA_NON_PREMULTIPLIED, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pv::Renderer r;
+    pv::Sprite* s = pv::Sprite::create("RAZOV_BALL.png");
+    s->setPosition(100, 100);
+    pv::LayerColor* layer = pv::LayerColor::create(c.colour, 320, 480);
+    layer->setBlendFunc(c.blend);
+    if (c.before) layer->visit(r, pv::Transform::IDENTITY);
+    s->visit(r, pv::Transform::IDENTITY);
+    if (!c.before) layer->visit(r, pv::Transform::IDENTITY);
+    pv::RecordingRenderBackend rec(pv::Size(320, 480));
+    rec.leaveOutHidden = true;
+    r.flush(rec);
+    EXPECT_EQ(rec.calls.size(), c.hidden ? 1u : 2u);
+  }
+}
+
+TEST_F(FillTest, OpaqueSourcesAreDrawnWithoutBlending) {
+  std::vector<uint8_t> solid(16, 255), clear(16, 255);
+  clear[3] = 254;
+  pv::Texture2D* opaque = pv::Texture2D::createWithPixels(solid.data(), 2, 2);
+  pv::Texture2D* faint = pv::Texture2D::createWithPixels(clear.data(), 2, 2);
+  pv::Vertex full[2] = {{{0, 0}, pv::Color4B(1, 2, 3, 255), {0, 0}}, {{1, 1}, pv::Color4B(1, 2, 3, 255), {1, 1}}};
+  pv::Vertex some[2] = {{{0, 0}, pv::Color4B(1, 2, 3, 255), {0, 0}}, {{1, 1}, pv::Color4B(1, 2, 3, 200), {1, 1}}};
+  struct Case {
+    pv::Texture2D* texture;
+    pv::BlendFunc blend;
+    const pv::Vertex* vertices;
+    SDL_BlendMode want;
+  } cases[] = {
+      {opaque, pv::BlendFunc::ALPHA_NON_PREMULTIPLIED, full, SDL_BLENDMODE_NONE},
+      {nullptr, pv::BlendFunc::ALPHA_NON_PREMULTIPLIED, full, SDL_BLENDMODE_NONE},
+      {faint, pv::BlendFunc::ALPHA_NON_PREMULTIPLIED, full, SDL_BLENDMODE_BLEND},
+      {opaque, pv::BlendFunc::ALPHA_NON_PREMULTIPLIED, some, SDL_BLENDMODE_BLEND},
+      {opaque, pv::BlendFunc::ADDITIVE, full, SDL_BLENDMODE_ADD},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pv::SdlRenderBackend::sdlBlendMode(c.texture, c.blend, c.vertices, 2), c.want);
+}
+
+}  // namespace
