@@ -100,9 +100,13 @@ TEST_F(FillTest, AFramePictureIsDrawnAsItsBorderOnly) {
     return false;
   };
   // Every texel a filtered sample of the border reaches is drawn; the clear middle tiles are not.
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x)
-      if (x < 3 || y < 3 || x >= n - 3 || y >= n - 3) ASSERT_TRUE(inside(x, y)) << x << "," << y;
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      if (x < 3 || y < 3 || x >= n - 3 || y >= n - 3) {
+        ASSERT_TRUE(inside(x, y)) << x << "," << y;
+      }
+    }
+  }
   EXPECT_FALSE(inside(n / 2, n / 2));
   long area = 0;
   for (const pv::PixelBox& b : boxes) area += static_cast<long>(b.w) * b.h;

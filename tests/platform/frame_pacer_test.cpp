@@ -54,8 +54,11 @@ TEST(FramePacerTest, ASlowFrameIsCaughtUpAndGameTimeKeepsWithWallTime) {
     SCOPED_TRACE(c.slow);
     Paced r = Play(200, 0.004, 50, c.slow);
     EXPECT_EQ(r.updates[51], c.catchUp);
-    for (size_t f = 0; f < r.updates.size(); ++f)
-      if (f != 51) EXPECT_EQ(r.updates[f], 1) << "frame " << f;
+    for (size_t f = 0; f < r.updates.size(); ++f) {
+      if (f != 51) {
+        EXPECT_EQ(r.updates[f], 1) << "frame " << f;
+      }
+    }
     // Nothing was lost: game time is wall time, give or take the frame in progress.
     EXPECT_NEAR(r.game, r.wall, kInterval);
   }
