@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "common/stored_keys.h"
@@ -30,7 +29,10 @@ void ModeRecords::RANK_IN_SADAMA_BEST(int* slots, int n, int d) {
   n = std::min(n, kRankSlots);
   std::copy(slots, slots + n, values);
   values[n] = d;
-  std::sort(values, values + n + 1, std::greater<int>());
+  // Eleven values at most: an insertion sort, which also keeps GCC's bounds check quiet about
+  // std::sort's sixteen-element threshold on so small an array.
+  for (int i = 1; i <= n; ++i)
+    for (int j = i; j > 0 && values[j - 1] < values[j]; --j) std::swap(values[j - 1], values[j]);
   std::copy(values, values + n, slots);
 }
 
