@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -255,9 +256,13 @@ TEST_F(AudioTest, TheFinalMixOfLoudEffectsTogetherNeverReachesFullScale) {
     ASSERT_TRUE(sdl->isOpen()) << (log.empty() ? "" : log.back());
     pv::AudioEngine::setBackend(std::move(sdl));
     for (const char* name : {"se/a.wav", "se/b.wav", "se/c.wav"}) ASSERT_GE(pv::AudioEngine::play2d(name, true, 1.0f), 0);
-    // The device thread writes as fast as it mixes; wait for a second of sound.
-    for (int i = 0; i < 10000 && (!std::filesystem::exists(raw) || std::filesystem::file_size(raw) < 44100 * 8); ++i)
+    // The device thread writes as fast as it mixes; wait for a second of sound, on a loaded machine
+    // for up to a minute.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((!std::filesystem::exists(raw) || std::filesystem::file_size(raw) < 44100 * 8) &&
+           std::chrono::steady_clock::now() < giveUp) {
       usleep(1000);
+    }
     pv::AudioEngine::setBackend(nullptr);
   }
   unsetenv("SDL_AUDIODRIVER");
