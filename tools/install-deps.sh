@@ -10,7 +10,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev libvorbis-dev libogg-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dseg fonts-dejavu-core fonts-dejavu-extra fonts-symbola
-  xvfb xauth
+  xvfb xauth clang-format
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "collection/razov_zukan.h"
 
 #include "common/audio_manager.h"
+#include "common/audio_settings.h"
 #include "common/scene_events.h"
 #include "common/stored_keys.h"
 #include "platform/create_helper.h"
@@ -68,13 +69,13 @@ void RazovZukan::READ_ALL_SONG_OPEN_FLG() {
 }
 
 void RazovZukan::READ_AUDIO_REAL_DATA() {
-  pv::KeyValueStore& s = pUserDefault ? *pUserDefault : *pv::KeyValueStore::getInstance();
-  sound_on_flg = StoredKeys::readInt(s, StoreKey::sound_on_flg);
-  bgm_on_flg = StoredKeys::readInt(s, StoreKey::bgm_on_flg);
-  BGM_VOLUME_LVL = StoredKeys::readInt(s, StoreKey::BGM_VOLUME_LVL);
-  SE_VOLUME_LVL = StoredKeys::readInt(s, StoreKey::SE_VOLUME_LVL);
-  BGM_VOLUME = VolumeOfLevel(BGM_VOLUME_LVL);
-  SE_VOLUME = VolumeOfLevel(SE_VOLUME_LVL);
+  const AudioSettings a = AudioSettings::Read(pUserDefault ? *pUserDefault : *pv::KeyValueStore::getInstance());
+  sound_on_flg = a.soundOn;
+  bgm_on_flg = a.bgmOn;
+  BGM_VOLUME_LVL = a.bgmLevel;
+  SE_VOLUME_LVL = a.seLevel;
+  BGM_VOLUME = a.bgmVolume();
+  SE_VOLUME = a.seVolume();
 }
 
 void RazovZukan::makeInitGuiRazovZukan() {

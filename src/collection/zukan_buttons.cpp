@@ -92,8 +92,7 @@ void RazovZukan::SlideButtons(bool shown, float time, void (RazovZukan::*end)())
     if (i == BTN_MOVIE) steps.push_back(pv::CallFunc::create([this, end] { (this->*end)(); }));
     holder->stopAllActionsByTag(kSlideTag);
     pv::Action* slide = pv::Sequence::create(steps);
-    slide->setTag(kSlideTag);
-    holder->runAction(slide);
+    holder->runAction(slide, kSlideTag);
   }
 }
 
@@ -117,8 +116,7 @@ void RazovZukan::HIDE_AUTO_BTN_ANIMATION() {
   holder->stopAllActionsByTag(kSlideTag);
   pv::Action* slide = pv::EaseIn::create(
       pv::MoveTo::create(BTN_MOVE_TIME * 0.5f, pv::Vec2(BTN_HIDE_X[BTN_AUTO], BTN_HIDE_Y[BTN_AUTO])), 2);
-  slide->setTag(kSlideTag);
-  holder->runAction(slide);
+  holder->runAction(slide, kSlideTag);
 }
 
 void RazovZukan::DISP_AUTO_BTN_ANIMATION() {
@@ -127,8 +125,7 @@ void RazovZukan::DISP_AUTO_BTN_ANIMATION() {
   holder->stopAllActionsByTag(kSlideTag);
   pv::Action* slide = pv::EaseIn::create(
       pv::MoveTo::create(BTN_MOVE_TIME * 0.5f, pv::Vec2(BTN_DSP_X[BTN_AUTO], BTN_DSP_Y[BTN_AUTO])), 2);
-  slide->setTag(kSlideTag);
-  holder->runAction(slide);
+  holder->runAction(slide, kSlideTag);
 }
 
 void RazovZukan::Change_7_BTN_GRAY(int i) {

@@ -16,11 +16,6 @@ std::string Numbered(const char* format, int n) {
   return buf;
 }
 
-pv::Action* Tagged(pv::Node* node, pv::Action* action, int tag) {
-  action->setTag(tag);
-  return node->runAction(action);
-}
-
 }  // namespace
 
 bool RazovZukan::IsAnimalOwned(int n) const {
@@ -103,7 +98,7 @@ void RazovZukan::CF_BIG_FADEOFF() {
   if (!AnimalNodes("CF_BIG_FADEOFF", &picture, &caption)) return;
   picture->stopAllActionsByTag(kChangeTag);
   caption->stopAllActionsByTag(kChangeTag);
-  Tagged(picture, pv::Spawn::create(pv::ScaleTo::create(CF_TIME, UKIYOE_SCALE * 4), pv::FadeTo::create(CF_TIME, 0)),
+  picture->runAction(pv::Spawn::create(pv::ScaleTo::create(CF_TIME, UKIYOE_SCALE * 4), pv::FadeTo::create(CF_TIME, 0)),
          kChangeTag);
   caption->setOpacity(0);
 }
@@ -113,10 +108,9 @@ void RazovZukan::CF_SML_FADEOFF() {
   if (!AnimalNodes("CF_SML_FADEOFF", &picture, &caption)) return;
   picture->stopAllActionsByTag(kChangeTag);
   caption->stopAllActionsByTag(kChangeTag);
-  Tagged(picture,
-         pv::Spawn::create(pv::ScaleTo::create(CF_TIME, UKIYOE_SCALE * 0.25f), pv::FadeTo::create(CF_TIME, 0)),
+  picture->runAction(pv::Spawn::create(pv::ScaleTo::create(CF_TIME, UKIYOE_SCALE * 0.25f), pv::FadeTo::create(CF_TIME, 0)),
          kChangeTag);
-  Tagged(caption, pv::FadeTo::create(0, 0), kChangeTag);
+  caption->runAction(pv::FadeTo::create(0, 0), kChangeTag);
 }
 
 // The fade-ins differ in where the picture's scale starts and where the caption slides in from.
@@ -126,14 +120,12 @@ void FadeOnSteps(pv::Sprite* picture, pv::Sprite* caption, float scale, float fr
                  float time, uint8_t target) {
   picture->stopAllActionsByTag(kChangeTag);
   caption->stopAllActionsByTag(kChangeTag);
-  Tagged(picture,
-         pv::Spawn::create(
+  picture->runAction(pv::Spawn::create(
              pv::Sequence::create(pv::ScaleTo::create(0, fromScale), pv::ScaleTo::create(time, scale)),
              pv::Sequence::create(pv::FadeTo::create(0, 0), pv::FadeTo::create(time, target))),
          kChangeTag);
   caption->setOpacity(255);
-  Tagged(caption,
-         pv::Sequence::create(pv::MoveTo::create(0, pv::Vec2(captionFromX, 320)),
+  caption->runAction(pv::Sequence::create(pv::MoveTo::create(0, pv::Vec2(captionFromX, 320)),
                               pv::EaseOut::create(pv::MoveTo::create(time, pv::Vec2(320, 320)), 5)),
          kChangeTag);
 }
@@ -171,16 +163,14 @@ void RazovZukan::CF_BIG_FADEON_START(float delay) {
   const uint8_t target = owned ? 255 : static_cast<uint8_t>(NOT_OPEN_ALPHA);
   picture->stopAllActionsByTag(kChangeTag);
   caption->stopAllActionsByTag(kChangeTag);
-  Tagged(picture,
-         pv::Spawn::create(pv::Sequence::create(pv::DelayTime::create(delay),
+  picture->runAction(pv::Spawn::create(pv::Sequence::create(pv::DelayTime::create(delay),
                                                 pv::ScaleTo::create(0, UKIYOE_SCALE * 0.25f),
                                                 pv::ScaleTo::create(CF_TIME, UKIYOE_SCALE)),
                            pv::Sequence::create(pv::DelayTime::create(delay), pv::FadeTo::create(0, 0),
                                                 pv::FadeTo::create(CF_TIME, target))),
          kChangeTag);
   if (owned) {
-    Tagged(caption,
-           pv::Sequence::create(pv::DelayTime::create(delay), pv::FadeTo::create(0, 0),
+    caption->runAction(pv::Sequence::create(pv::DelayTime::create(delay), pv::FadeTo::create(0, 0),
                                 pv::DelayTime::create(CF_TIME), pv::FadeTo::create(0, 255)),
            kChangeTag);
   } else {
@@ -265,12 +255,10 @@ void RazovZukan::GIRAGIRA_START(float) {
   };
   for (const Glitter& g : {Glitter{SENKOU_LIGHT_1_Sp, 2.0f * 0.5f, 2.2f, 0.8f, 0.6f * 0.5f, 1.4f, 0.6f * 0.5f},
                            Glitter{SENKOU_LIGHT_2_Sp, 0.7f * 0.5f, 3.4f, 1.6f, 0.6f * 0.3f, 0.7f, 0.6f * 0.4f}}) {
-    Tagged(g.ray,
-           pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(g.fade, 100), pv::FadeTo::create(g.fade, 255))),
+    g.ray->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(g.fade, 100), pv::FadeTo::create(g.fade, 255))),
            1);
-    Tagged(g.ray, pv::RepeatForever::create(pv::RotateBy::create(g.turn, 360)), 2);
-    Tagged(g.ray,
-           pv::RepeatForever::create(pv::Sequence::create(pv::ScaleTo::create(g.timeA, s * g.scaleA),
+    g.ray->runAction(pv::RepeatForever::create(pv::RotateBy::create(g.turn, 360)), 2);
+    g.ray->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::ScaleTo::create(g.timeA, s * g.scaleA),
                                                           pv::ScaleTo::create(g.timeB, s * g.scaleB))),
            3);
   }
@@ -283,7 +271,7 @@ void RazovZukan::GIRAGIRA_STOP() {
   }
   for (pv::Sprite* ray : {SENKOU_LIGHT_1_Sp, SENKOU_LIGHT_2_Sp}) {
     for (int tag : {1, 2, 3}) ray->stopAllActionsByTag(tag);
-    Tagged(ray, pv::FadeTo::create(0, 0), 1);
+    ray->runAction(pv::FadeTo::create(0, 0), 1);
   }
 }
 
@@ -362,7 +350,7 @@ void RazovZukan::MAHOJIM_CHG2() {
   upper->setOpacity(0);
   upper->setTexture(Numbered("MAHOUJIN_%02d.png", next));
   upper->stopAllActionsByTag(1);
-  Tagged(upper, pv::FadeTo::create(MAHOJIN_FADE_TIME, 255), 1);
+  upper->runAction(pv::FadeTo::create(MAHOJIN_FADE_TIME, 255), 1);
   MAHOJIN_NO = MAHOJIN_NO > 10 ? 1 : MAHOJIN_NO + 1;
 }
 

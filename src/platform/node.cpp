@@ -199,6 +199,11 @@ Action* Node::runAction(Action* action) {
   return action;
 }
 
+Action* Node::runAction(Action* action, int tag) {
+  if (action) action->setTag(tag);
+  return runAction(action);
+}
+
 void Node::stopAllActions() { Actions()->removeAllActionsFromTarget(this); }
 void Node::stopAction(Action* action) { Actions()->removeAction(action); }
 void Node::stopActionByTag(int tag) { Actions()->removeActionByTag(tag, this); }

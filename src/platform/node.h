@@ -109,6 +109,8 @@ class Node : public Ref {
   // --- actions (see action_manager.h for the stepping rules) ---
   // Runs an action on this node; returns it.
   Action* runAction(Action* action);
+  // The same, with the tag set first, so it can be stopped by tag.
+  Action* runAction(Action* action, int tag);
   void stopAllActions();
   void stopAction(Action* action);
   // Stops the first running action with this tag.

@@ -14,11 +14,6 @@ constexpr int kLeverTag = 1;
 constexpr int kPulseTag = 1, kSpinTag = 2, kScaleTag = 3;
 constexpr int kRingSpinTag = 2;
 
-pv::Action* Tagged(pv::Action* action, int tag) {
-  action->setTag(tag);
-  return action;
-}
-
 // A missing picture leaves the ring as it is; the caller goes on.
 void SetRingTexture(pv::Sprite* ring, const char* file) {
   if (pv::Texture2D* tex = pv::Director::getInstance()->getTextureCache()->addImage(file)) ring->setTexture(tex);
@@ -46,7 +41,7 @@ void VeskoPlay::HANDLE_ON_ANIMATION(int state) {
   if (GAME_END_FLG_MJ == 1) return;
   if (HANDLE_SP) {
     HANDLE_SP->stopActionByTag(kLeverTag);
-    HANDLE_SP->runAction(Tagged(pv::RotateTo::create(0.3f, 50.0f), kLeverTag));
+    HANDLE_SP->runAction(pv::RotateTo::create(0.3f, 50.0f), kLeverTag);
   }
   HANDLE_STATE = state;
   if (FULL_AUTO_HANDLE_ON[ModeSlot(DIN_GAME_MODE)] == 1) OVER_WATCH_START();
@@ -55,7 +50,7 @@ void VeskoPlay::HANDLE_ON_ANIMATION(int state) {
 void VeskoPlay::HANDLE_OFF_ANIMATION() {
   if (HANDLE_SP) {
     HANDLE_SP->stopActionByTag(kLeverTag);
-    HANDLE_SP->runAction(Tagged(pv::Sequence::create(pv::RotateTo::create(0.05f, 0.0f)), kLeverTag));
+    HANDLE_SP->runAction(pv::Sequence::create(pv::RotateTo::create(0.05f, 0.0f)), kLeverTag);
   }
   if (FULL_AUTO_HANDLE_ON[ModeSlot(DIN_GAME_MODE)] == 1) OVER_WATCH_STOP();
   pv::Log("VeskoPlay::HANDLE_OFF_ANIMATION() state %d -> 0", HANDLE_STATE);
@@ -84,7 +79,7 @@ void VeskoPlay::FREEZE_HANDLE_DISABLE() {
   HANDLE_STATE = -1;
   if (HANDLE_SP) {
     HANDLE_SP->stopActionByTag(kLeverTag);
-    HANDLE_SP->runAction(Tagged(pv::Sequence::create(pv::RotateTo::create(0.05f, 0.0f)), kLeverTag));
+    HANDLE_SP->runAction(pv::Sequence::create(pv::RotateTo::create(0.05f, 0.0f)), kLeverTag);
   }
   // In full auto this leaves the state at 0: the freeze's own flag keeps full auto from starting.
   if (FULL_AUTO_HANDLE_ON[ModeSlot(DIN_GAME_MODE)] == 1) FULL_AUTO_HANDLE_STOP();
@@ -104,8 +99,7 @@ void VeskoPlay::OVER_WATCH_START() {
     if (!r.sprite) continue;
     SetRingTexture(r.sprite, r.file);
     r.sprite->runAction(pv::FadeTo::create(0.3f, Opacity8(OVER_WATCH_ON_OPACITY)));
-    r.sprite->runAction(
-        Tagged(pv::RepeatForever::create(pv::Sequence::create(pv::RotateBy::create(4.0f, r.turn))), kRingSpinTag));
+    r.sprite->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::RotateBy::create(4.0f, r.turn))), kRingSpinTag);
   }
 }
 
@@ -136,16 +130,16 @@ void VeskoPlay::HANDLE_GIRAGIRA_START() {
   const Light lights[2] = {{SENKOU_LIGHT_1_SP, 1.0f, 2.2f, 0.3f, 0.8f, 0.3f, 1.4f},
                            {SENKOU_LIGHT_2_SP, 0.35f, 3.4f, 0.18f, 1.6f, 0.24f, 0.7f}};
   for (const Light& l : lights) {
-    l.sprite->runAction(Tagged(
+    l.sprite->runAction(
         pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(l.fade, 100), pv::FadeTo::create(l.fade, 200))),
-        kPulseTag));
-    l.sprite->runAction(Tagged(
+        kPulseTag);
+    l.sprite->runAction(
         pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0), pv::RotateBy::create(l.spin, 360.0f))),
-        kSpinTag));
-    l.sprite->runAction(Tagged(pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0),
+        kSpinTag);
+    l.sprite->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0),
                                                                              pv::ScaleTo::create(l.scaleT1, l.scale1),
                                                                              pv::ScaleTo::create(l.scaleT2, l.scale2))),
-                               kScaleTag));
+                               kScaleTag);
   }
   Start_HANDLE_EFFECT();
 }

@@ -47,8 +47,7 @@ pv::Sprite* TurningLight(const std::string& file, pv::Vec2 pos, float scale) {
   light->setOpacity(220);
   pv::Action* turn = pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0),
                                                                     pv::RotateBy::create(2.2f, 360)));
-  turn->setTag(kTurnActionTag);
-  light->runAction(turn);
+  light->runAction(turn, kTurnActionTag);
   return light;
 }
 

@@ -12,21 +12,15 @@ namespace {
 
 uint8_t Opacity(float v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
 
-pv::Action* Tagged(pv::Action* action, int tag) {
-  action->setTag(tag);
-  return action;
-}
-
 // Up then down (or down then up), forever, starting on the same frame as its siblings.
-pv::Action* Blink(float period, uint8_t first, uint8_t second, int tag) {
-  return Tagged(pv::RepeatForever::create(pv::Sequence::create(
-                    pv::DelayTime::create(0), pv::FadeTo::create(period, first), pv::FadeTo::create(period, second))),
-                tag);
+pv::Action* Blink(float period, uint8_t first, uint8_t second) {
+  return pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0), pv::FadeTo::create(period, first),
+                                                        pv::FadeTo::create(period, second)));
 }
 
 // A chase cycle of `steps` steps: the lamp fades up on each step of `ups`, down on the step after,
 // and waits with a delay of its own on every other step.
-pv::Action* Chase(float step, int steps, std::initializer_list<int> ups, uint8_t on, uint8_t off, int tag) {
+pv::Action* Chase(float step, int steps, std::initializer_list<int> ups, uint8_t on, uint8_t off) {
   std::vector<pv::FiniteTimeAction*> seq;
   for (int s = 0; s < steps; ++s) {
     bool up = false, down = false;
@@ -42,7 +36,7 @@ pv::Action* Chase(float step, int steps, std::initializer_list<int> ups, uint8_t
       seq.push_back(pv::DelayTime::create(step));
     }
   }
-  return Tagged(pv::RepeatForever::create(pv::Sequence::create(seq)), tag);
+  return pv::RepeatForever::create(pv::Sequence::create(seq));
 }
 
 void FadeFromOff(pv::Sprite* s, uint8_t off, uint8_t on) {
@@ -70,8 +64,8 @@ void StartChase(VeskoPlay& p, float step, bool backAndForth) {
     lamp->stopActionByTag(VeskoPlay::kSixLampActionTag);
     lamp->setOpacity(off);
     // On the way back lamp k lights at step 14 - k, so lamp 6 lights twice in a row at the turn.
-    lamp->runAction(backAndForth ? Chase(step, 16, {k, 14 - k}, on, off, VeskoPlay::kSixLampActionTag)
-                                 : Chase(step, 8, {k}, on, off, VeskoPlay::kSixLampActionTag));
+    lamp->runAction(backAndForth ? Chase(step, 16, {k, 14 - k}, on, off) : Chase(step, 8, {k}, on, off),
+                    VeskoPlay::kSixLampActionTag);
   }
 }
 
@@ -85,13 +79,13 @@ void VeskoPlay::RAZOV_TOP_LMP_ON(int /*unused*/) {
 void VeskoPlay::RAZOV_TOP_LMP_BLINK_START(int /*unused*/, float period) {
   if (NEO_WIDE_LAMP_SP) {
     NEO_WIDE_LAMP_SP->stopActionByTag(kWideLampActionTag);
-    NEO_WIDE_LAMP_SP->runAction(
-        Blink(period, Opacity(WIDE_LAMP_ON_OPACITY), Opacity(WIDE_LAMP_OFF_OPACITY), kWideLampActionTag));
+    NEO_WIDE_LAMP_SP->runAction(Blink(period, Opacity(WIDE_LAMP_ON_OPACITY), Opacity(WIDE_LAMP_OFF_OPACITY)),
+                                kWideLampActionTag);
   }
   for (pv::Sprite* lamp : NEO_SIX_LAMP_SP) {
     if (!lamp) continue;
     lamp->stopActionByTag(kSixLampActionTag);
-    lamp->runAction(Blink(period, Opacity(SIX_LAMP_ON_OPACITY), Opacity(SIX_LAMP_OFF_OPACITY), kSixLampActionTag));
+    lamp->runAction(Blink(period, Opacity(SIX_LAMP_ON_OPACITY), Opacity(SIX_LAMP_OFF_OPACITY)), kSixLampActionTag);
   }
 }
 
@@ -107,7 +101,7 @@ void VeskoPlay::RAZOV_TOP_LMP_BLINK2_START(int /*unused*/, float period) {
     lamp->stopActionByTag(kSixLampActionTag);
     // Even and odd lamps blink against each other.
     const bool even = k % 2 == 0;
-    lamp->runAction(Blink(period, even ? off : on, even ? on : off, kSixLampActionTag));
+    lamp->runAction(Blink(period, even ? off : on, even ? on : off), kSixLampActionTag);
   }
 }
 

@@ -30,8 +30,7 @@ void VeskoPlay::RAZOV_TAMA_B_CTRL_KARA() {
   });
   pv::Action* step = pv::Sequence::create(pv::DelayTime::create(BONUS_TAMA_INTERVAL), fire);
   *self = step;
-  step->setTag(kPayoutStepAction);
-  DOLL_BOX_FR_Sp->runAction(step);
+  DOLL_BOX_FR_Sp->runAction(step, kPayoutStepAction);
 }
 
 void VeskoPlay::CANCEL_PAYOUT_STEP() {

@@ -72,13 +72,13 @@ void VeskoPlay::MAKE_READ_USERDEFAULT_DATA_RAZOV_MJ() {
 }
 
 void VeskoPlay::READ_AUDIO_REAL_DATA() {
-  pv::KeyValueStore& s = store();
-  sound_on_flg = StoredKeys::readInt(s, StoreKey::sound_on_flg);
-  bgm_on_flg = StoredKeys::readInt(s, StoreKey::bgm_on_flg);
-  BGM_VOLUME_LVL = StoredKeys::readInt(s, StoreKey::BGM_VOLUME_LVL);
-  SE_VOLUME_LVL = StoredKeys::readInt(s, StoreKey::SE_VOLUME_LVL);
-  BGM_VOLUME = VolumeOfLevel(BGM_VOLUME_LVL);
-  SE_VOLUME = VolumeOfLevel(SE_VOLUME_LVL);
+  const AudioSettings a = AudioSettings::Read(store());
+  sound_on_flg = a.soundOn;
+  bgm_on_flg = a.bgmOn;
+  BGM_VOLUME_LVL = a.bgmLevel;
+  SE_VOLUME_LVL = a.seLevel;
+  BGM_VOLUME = a.bgmVolume();
+  SE_VOLUME = a.seVolume();
   pv::Log("VeskoPlay::READ_AUDIO_REAL_DATA() BGM %d (%1.1f) SE %d (%1.1f)", BGM_VOLUME_LVL, BGM_VOLUME,
           SE_VOLUME_LVL, SE_VOLUME);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/play_mode.h"
+#include "common/audio_settings.h"
 #include "common/scene_events.h"
 #include "common/window_set.h"
 #include "content/vesko_data.h"

@@ -136,8 +136,7 @@ void VeskoPlay::BLINK_UI_START(float t) {
     n->stopActionByTag(1);
     pv::Action* act = pv::RepeatForever::create(pv::Sequence::create(
         pv::FadeTo::create(t, static_cast<uint8_t>(a)), pv::FadeTo::create(t, static_cast<uint8_t>(b))));
-    act->setTag(1);
-    n->runAction(act);
+    n->runAction(act, 1);
   };
   blink(top, UI_SHADOW_ALPHA_BLINK, UI_SHADOW_ALPHA_DARK);
   blink(btm, UI_SHADOW_ALPHA_BLINK, UI_SHADOW_ALPHA_DARK);

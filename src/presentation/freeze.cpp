@@ -156,8 +156,7 @@ void VeskoPlay::DSP_FREEZE_EMERGENCY_GAMEN() {
     addChild(EMERGENCY_TXT_SP, kEmergencyTxtTag, kEmergencyTxtTag);
     pv::Action* blink = pv::RepeatForever::create(
         pv::Sequence::create(pv::FadeTo::create(0.3f, 255), pv::FadeTo::create(0.3f, 150)));
-    blink->setTag(3);
-    EMERGENCY_TXT_SP->runAction(blink);
+    EMERGENCY_TXT_SP->runAction(blink, 3);
   }
 }
 

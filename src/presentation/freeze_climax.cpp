@@ -16,11 +16,6 @@
 
 namespace {
 
-pv::Action* Tagged(pv::Action* a, int tag) {
-  a->setTag(tag);
-  return a;
-}
-
 pv::Sprite* Plain(const pv::Color3B& colour, float w, float h) {
   pv::Sprite* sp = pv::Sprite::create();
   sp->setTextureRect(pv::Rect(0, 0, w, h));
@@ -56,20 +51,20 @@ static void StartTileLights(VeskoPlay& p, const char* what) {
     return;
   }
   pv::Sprite* l1 = p.FREEZE_HIKARI1_Sp;
-  l1->runAction(Tagged(
-      pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(1.0f, 100), pv::FadeTo::create(1.0f, 200))), 1));
-  l1->runAction(Tagged(pv::RepeatForever::create(pv::RotateBy::create(2.2f, 360)), 2));
-  l1->runAction(Tagged(
+  l1->runAction(
+      pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(1.0f, 100), pv::FadeTo::create(1.0f, 200))), 1);
+  l1->runAction(pv::RepeatForever::create(pv::RotateBy::create(2.2f, 360)), 2);
+  l1->runAction(
       pv::RepeatForever::create(pv::Sequence::create(pv::ScaleTo::create(0.3f, 0.5f), pv::ScaleTo::create(0.3f, 0.7f))),
-      3));
+      3);
   pv::Sprite* l2 = p.FREEZE_HIKARI2_Sp;
-  l2->runAction(Tagged(
+  l2->runAction(
       pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(0.35f, 100), pv::FadeTo::create(0.35f, 200))),
-      1));
-  l2->runAction(Tagged(pv::RepeatForever::create(pv::RotateBy::create(3.4f, 360)), 2));
-  l2->runAction(Tagged(pv::RepeatForever::create(
+      1);
+  l2->runAction(pv::RepeatForever::create(pv::RotateBy::create(3.4f, 360)), 2);
+  l2->runAction(pv::RepeatForever::create(
                            pv::Sequence::create(pv::ScaleTo::create(0.18f, 0.8f), pv::ScaleTo::create(0.24f, 0.6f))),
-                       3));
+                       3);
   p.FREEZE_PI_MOJI_Sp->runAction(pv::Sequence::create(
       pv::DelayTime::create(4), pv::MoveTo::create(8, pv::Vec2(p.WIN_SIZE.width / 2, 1.8f * p.WIN_SIZE.height))));
 }

@@ -21,11 +21,6 @@ std::string LampPicture(char side, char colour, bool lit) {
   return name + ".png";
 }
 
-pv::Action* Tagged(pv::Action* a, int tag) {
-  a->setTag(tag);
-  return a;
-}
-
 }  // namespace
 
 // Every lamp lit in the given colours (top, middle, bottom per side).
@@ -86,7 +81,7 @@ static void DanceEveryLamp(VeskoPlay& p, std::function<void()> recolour, Build b
       std::vector<pv::FiniteTimeAction*> cycle;
       if (side == 1 && row == 0) cycle.push_back(pv::CallFunc::create(recolour));
       build(row, in, out, cycle);
-      lamp->runAction(Tagged(pv::RepeatForever::create(pv::Sequence::create(cycle)), VeskoPlay::kLampDanceAction));
+      lamp->runAction(pv::RepeatForever::create(pv::Sequence::create(cycle)), VeskoPlay::kLampDanceAction);
     }
   }
 }
@@ -132,9 +127,9 @@ void VeskoPlay::LAMP_DANCE_WAVE1_MAIN(float step, float move, int kind, int patt
   LAMP_CHIKA_CHIKA2();
   auto starter = [this](pv::Sprite* lamp, float delay, void (VeskoPlay::*wave)(float)) {
     if (!lamp) return;
-    lamp->runAction(Tagged(pv::Sequence::create(pv::DelayTime::create(delay),
+    lamp->runAction(pv::Sequence::create(pv::DelayTime::create(delay),
                                                 pv::CallFunc::create([this, wave] { (this->*wave)(1); })),
-                           kLampWaveStarterAction));
+                           kLampWaveStarterAction);
   };
   starter(REACH_LAMP_LFT_Sp[0], 0, &VeskoPlay::LDANCE_LFT_0);
   starter(REACH_LAMP_LFT_Sp[1], step, &VeskoPlay::LDANCE_LFT_1);
@@ -156,8 +151,7 @@ static void Wave(VeskoPlay& p, pv::Sprite* lamp, float inX, float outX) {
   const float y = lamp->getPositionY(), t = p.LAMP_DANCE_WAVE_TIME;
   pv::Action* a = pv::RepeatForever::create(
       pv::Sequence::create(pv::MoveTo::create(t, pv::Vec2(inX, y)), pv::MoveTo::create(t, pv::Vec2(outX, y))));
-  a->setTag(VeskoPlay::kLampDanceAction);
-  lamp->runAction(a);
+  lamp->runAction(a, VeskoPlay::kLampDanceAction);
 }
 
 void VeskoPlay::LDANCE_LFT_0(float) { Wave(*this, REACH_LAMP_LFT_Sp[0], REACH_LAMP_X_LFT_IN, REACH_LAMP_X_LFT_OUT); }

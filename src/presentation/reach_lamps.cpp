@@ -202,8 +202,7 @@ void VeskoPlay::LAMP_CHIKA_CHIKA2() {
     if (!o) continue;
     pv::Action* blink = pv::RepeatForever::create(
         pv::Sequence::create(pv::FadeTo::create(0.1814f, 255), pv::FadeTo::create(0.1814f, 0)));
-    blink->setTag(kLampBlinkAction);
-    o->runAction(blink);
+    o->runAction(blink, kLampBlinkAction);
   }
 }
 

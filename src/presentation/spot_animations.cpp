@@ -19,11 +19,6 @@ constexpr int kSpotWomanTag = 52003;
 constexpr int kSpotTxtTag = 52004;
 
 
-pv::Action* Tagged(pv::Action* a, int tag) {
-  a->setTag(tag);
-  return a;
-}
-
 }  // namespace
 
 // The five sprites of a spot, with their start places, scales and opacities.
@@ -61,14 +56,14 @@ static void MakeSpot(VeskoPlay& p, const std::string& bg, const std::string& wom
 // With `stopAtEnd` the blink ends the spot.
 static void RunCallSpot(VeskoPlay& p, bool stopAtEnd) {
   const pv::Vec2 c = p.DotCentre();
-  if (p.SPOT_BG_SP) p.SPOT_BG_SP->runAction(Tagged(pv::FadeTo::create(0.2f, 255), 1));
-  if (p.SPOT_WOMAN_SP) p.SPOT_WOMAN_SP->runAction(Tagged(pv::MoveTo::create(0.2f, c), 1));
+  if (p.SPOT_BG_SP) p.SPOT_BG_SP->runAction(pv::FadeTo::create(0.2f, 255), 1);
+  if (p.SPOT_WOMAN_SP) p.SPOT_WOMAN_SP->runAction(pv::MoveTo::create(0.2f, c), 1);
   if (!p.SPOT_TXT_SP) return;
   p.SPOT_TXT_SP->setScale(p.DotScale());
   std::vector<pv::FiniteTimeAction*> blink = {pv::FadeTo::create(0.4f, 255)};
   for (int i = 0; i < 8; ++i) blink.push_back(pv::FadeTo::create(0.2f, i % 2 == 0 ? 0 : 255));
   if (stopAtEnd) blink.push_back(pv::CallFunc::create([&p] { p.BONUS_ROUND_SPOT_ANIMATION_STOP(1); }));
-  p.SPOT_TXT_SP->runAction(Tagged(pv::Sequence::create(blink), 2));
+  p.SPOT_TXT_SP->runAction(pv::Sequence::create(blink), 2);
 }
 
 void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_START(float unused) {
@@ -83,21 +78,21 @@ void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_START(float unused) {
   const pv::Vec2 c = DotCentre();
   auto wait = [] { return pv::DelayTime::create(0.8f); };
   if (SPOT_BG_SP)
-    SPOT_BG_SP->runAction(Tagged(pv::Sequence::create(wait(), pv::FadeTo::create(0.1f, 255)), 1));
+    SPOT_BG_SP->runAction(pv::Sequence::create(wait(), pv::FadeTo::create(0.1f, 255)), 1);
   if (SPOT_EFF_SP)
-    SPOT_EFF_SP->runAction(Tagged(
+    SPOT_EFF_SP->runAction(
         pv::Sequence::create({wait(), pv::FadeTo::create(0.2f, 255), pv::FadeTo::create(0.2f, 0),
                               pv::FadeTo::create(0.2f, 255), pv::FadeTo::create(0.2f, 0),
                               pv::FadeTo::create(0.2f, 255)}),
-        1));
-  if (SPOT_WOMAN_SP) SPOT_WOMAN_SP->runAction(Tagged(pv::Sequence::create(wait(), pv::MoveTo::create(0.1f, c)), 1));
-  if (SPOT_PI_SP) SPOT_PI_SP->runAction(Tagged(pv::Sequence::create(wait(), pv::MoveTo::create(0.1f, c)), 1));
+        1);
+  if (SPOT_WOMAN_SP) SPOT_WOMAN_SP->runAction(pv::Sequence::create(wait(), pv::MoveTo::create(0.1f, c)), 1);
+  if (SPOT_PI_SP) SPOT_PI_SP->runAction(pv::Sequence::create(wait(), pv::MoveTo::create(0.1f, c)), 1);
   if (SPOT_TXT_SP) {
-    SPOT_TXT_SP->runAction(Tagged(pv::Sequence::create(wait(), pv::ScaleTo::create(0.16f, DotScale())), 1));
+    SPOT_TXT_SP->runAction(pv::Sequence::create(wait(), pv::ScaleTo::create(0.16f, DotScale())), 1);
     std::vector<pv::FiniteTimeAction*> blink = {wait(), pv::FadeTo::create(0.2f, 255)};
     for (int i = 0; i < 8; ++i) blink.push_back(pv::FadeTo::create(0.1f, i % 2 == 0 ? 0 : 255));
     blink.push_back(pv::CallFunc::create([this] { BONUS_ROUND_SPOT_ANIMATION_STOP(1); }));
-    SPOT_TXT_SP->runAction(Tagged(pv::Sequence::create(blink), 2));
+    SPOT_TXT_SP->runAction(pv::Sequence::create(blink), 2);
   }
 }
 
@@ -135,13 +130,13 @@ void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_FREEZE_RON_STOP(float dt) {
   const pv::Vec2 up(c.x, c.y + DotHeight());
   pv::Sprite* others[4] = {SPOT_BG_SP, SPOT_EFF_SP, SPOT_PI_SP, SPOT_WOMAN_SP};
   for (pv::Sprite* sp : others)
-    if (sp) sp->runAction(Tagged(pv::MoveTo::create(1.0f, up), 1));
+    if (sp) sp->runAction(pv::MoveTo::create(1.0f, up), 1);
   if (SPOT_TXT_SP)
-    SPOT_TXT_SP->runAction(Tagged(pv::Sequence::create(pv::MoveTo::create(1.0f, up),
+    SPOT_TXT_SP->runAction(pv::Sequence::create(pv::MoveTo::create(1.0f, up),
                                                        pv::CallFunc::create([this] {
                                                          BONUS_ROUND_SPOT_ANIMATION_STOP(0);
                                                        })),
-                                  1));
+                                  1);
 }
 
 void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_STOP(float unused) {

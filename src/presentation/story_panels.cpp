@@ -50,11 +50,6 @@ Chapter ChapterOf(int round, int woman, int lang) {
 // A picture that does not load keeps the old one.
 void Retexture(pv::Sprite* sp, const std::string& picture) { sp->setTexture(picture); }
 
-pv::Action* Tagged(pv::Action* a, int tag) {
-  a->setTag(tag);
-  return a;
-}
-
 }  // namespace
 
 // One panel's round: `mine` shows it, `other` is the previous round's panel.
@@ -83,7 +78,7 @@ static void ShowPanel(VeskoPlay& p, int round, pv::Sprite* bg, pv::Sprite* plate
     otherTxt->stopActionByTag(3);
     txt->setOpacity(0);
     otherTxt->setOpacity(0);
-    txt->runAction(Tagged(pv::FadeTo::create(0.6f, 255), 3));
+    txt->runAction(pv::FadeTo::create(0.6f, 255), 3);
     // The last panel slides out to the right and uncovers the title card.
     const pv::Vec2 away(p.WIN_SIZE.width + c0.x, c0.y);
     for (pv::Sprite* sp : {bg, woman, txt})
@@ -100,10 +95,10 @@ static void ShowPanel(VeskoPlay& p, int round, pv::Sprite* bg, pv::Sprite* plate
   if (round == 1)
     otherPlate->setOpacity(0);
   else
-    otherPlate->runAction(Tagged(pv::FadeTo::create(0.3f, 0), 1));
+    otherPlate->runAction(pv::FadeTo::create(0.3f, 0), 1);
   plate->setPosition(c0.x, c0.y - 0.8f * h);
-  plate->runAction(Tagged(pv::Sequence::create(pv::DelayTime::create(0.3f), pv::MoveTo::create(0.3f, c0)), 2));
-  txt->runAction(Tagged(pv::FadeTo::create(0.6f, 255), 3));
+  plate->runAction(pv::Sequence::create(pv::DelayTime::create(0.3f), pv::MoveTo::create(0.3f, c0)), 2);
+  txt->runAction(pv::FadeTo::create(0.6f, 255), 3);
 }
 
 void VeskoPlay::BONUS_ROUND_X_ANIMATION_SETTING() {

@@ -15,20 +15,17 @@ constexpr const char* kGraphPicture = "BASE_SLUMP_GRAPH_RED.png";
 // Repeat forever [fade to a, fade to b], carrying an action tag.
 void Pulse(pv::Node* node, float t1, uint8_t a, float t2, uint8_t b, int tag) {
   pv::Action* pulse = pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(t1, a), pv::FadeTo::create(t2, b)));
-  pulse->setTag(tag);
-  node->runAction(pulse);
+  node->runAction(pulse, tag);
 }
 
 // The flash lights' rotation and scale cycles (tags 2 and 3).
 void Spin(pv::Node* node, float turn, float s1, float t1, float s2, float t2) {
   pv::Action* rotate = pv::RepeatForever::create(
       pv::Sequence::create(pv::DelayTime::create(0), pv::RotateBy::create(turn, 360)));
-  rotate->setTag(2);
-  node->runAction(rotate);
+  node->runAction(rotate, 2);
   pv::Action* scale = pv::RepeatForever::create(
       pv::Sequence::create(pv::DelayTime::create(0), pv::ScaleTo::create(t1, s1), pv::ScaleTo::create(t2, s2)));
-  scale->setTag(3);
-  node->runAction(scale);
+  node->runAction(scale, 3);
 }
 
 EnemySprite* MakeHitTarget(float x, float y, float scale, float w, float h, int tag) {

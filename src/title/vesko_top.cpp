@@ -7,6 +7,7 @@
 #include "common/play_mode.h"
 #include "common/popup_window.h"
 #include "common/push_button.h"
+#include "common/audio_settings.h"
 #include "common/scene_events.h"
 #include "common/stored_keys.h"
 #include "platform/control_button.h"

@@ -153,6 +153,23 @@ TEST_F(ActionsTest, StopByTagLeavesTheOthersRunning) {
   n->stopActionByTag(77);           // unknown tags are ignored
 }
 
+TEST_F(ActionsTest, RunWithATagMakesTheActionStoppableByThatTag) {
+  Layer* layer = runSceneWithLayer();
+  Node* n = Node::create();
+  layer->addChild(n);
+  Action* move = MoveBy::create(1, Vec2(100, 0));
+  EXPECT_EQ(n->runAction(move, 5), move);
+  EXPECT_EQ(move->getTag(), 5);
+  EXPECT_EQ(n->getActionByTag(5), move);
+  n->runAction(RotateBy::create(1, 90), 6);
+  n->stopActionByTag(5);
+  stepActions(1);
+  EXPECT_FLOAT_EQ(n->getPositionX(), 0);
+  EXPECT_FLOAT_EQ(n->getRotation(), 90);
+  EXPECT_EQ(n->runAction(nullptr, 7), nullptr);  // logged and ignored
+  EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionsTest, ActionsOfOneNodeStepInTheOrderTheyStarted) {
   Layer* layer = runSceneWithLayer();
   Node* n = Node::create();

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "platform/capture_screen.h"
 #include "platform/director.h"
 #include "platform/draw_fixture.h"
 #include "platform/draw_node.h"
@@ -13,18 +11,15 @@
 #include "platform/scale9_sprite.h"
 #include "platform/texture2d.h"
 #include "platform/texture_cache.h"
+#include "support/screenshot.h"
 
 namespace {
 
 class SceneScreenshotTest : public DrawTest {};
 
-struct Rgb {
-  int r, g, b;
-};
-Rgb At(pv::Texture2D* t, int x, int yFromBottom) {
-  uint32_t p = t->pixelRGBA(x, t->getPixelsHigh() - 1 - yFromBottom);
-  return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF)};
-}
+using shots::At;
+using shots::Rgb;
+
 bool IsBackground(const Rgb& c) { return c.r == 10 && c.g == 16 && c.b == 40; }
 
 // Pixels in a box that are yellow text ink.
@@ -82,22 +77,7 @@ TEST_F(SceneScreenshotTest, LabelNineSliceLinesAndParticlesInOneFrame) {
   scene->addChild(glow, 1);
 
   frames(40);
-  bool ok = false;
-  std::string path;
-  pv::utils::captureScreen(
-      [&](bool success, const std::string& p) {
-        ok = success;
-        path = p;
-      },
-      "scene.png");
-  frames(1);
-  ASSERT_TRUE(ok);
-  // Kept in the build folder for a look.
-  std::string keep = std::string(PLIMVORA_BINARY_DIR) + "/test-output/drawables_scene.png";
-  std::filesystem::create_directories(std::filesystem::path(keep).parent_path());
-  std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
-
-  pv::Texture2D* shot = pv::Texture2D::createWithFile(path);
+  pv::Texture2D* shot = shots::CaptureAndKeep("drawables_scene.png", [this] { frames(1); });
   ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->getPixelsWide(), 640);
   ASSERT_EQ(shot->getPixelsHigh(), 960);

@@ -2,15 +2,15 @@
 // test-output/ in the build folder).
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <string>
 
-#include "platform/capture_screen.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/scratch_dir.h"
 #include "play/vesko_play.h"
 #include "support/game_fixture.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -28,25 +28,43 @@ class PresentationScreenshots : public GameFixture {
     play_->unscheduleAllCallbacks();  // no spins of their own: the test drives the machine
     RunFor(3);
   }
-  void Shot(const std::string& name) {
-    bool ok = false;
-    std::string path;
-    pv::utils::captureScreen(
-        [&](bool success, const std::string& p) {
-          ok = success;
-          path = p;
-        },
-        name);
-    RunFor(2.0 / 45);
-    ASSERT_TRUE(ok) << name;
-    const std::string keep = std::string(PLIMVORA_BINARY_DIR) + "/test-output/" + name;
-    std::filesystem::create_directories(std::filesystem::path(keep).parent_path());
-    std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+  pv::Texture2D* Shot(const std::string& name) {
+    pv::Texture2D* shot = shots::CaptureAndKeep(name, [this] { RunFor(2.0 / 45); });
+    EXPECT_NE(shot, nullptr) << name;
+    return shot;
   }
 
   ScratchDir scratch_;
   VeskoPlay* play_ = nullptr;
 };
+
+// The six reach lamps beside the reels (x and row from the bottom), grey when off, coloured when lit.
+constexpr int kLampPoints[6][2] = {{20, 821}, {20, 661}, {20, 496}, {620, 821}, {620, 661}, {620, 496}};
+
+int Colourfulness(const shots::Rgb& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+
+void ExpectLampsLit(pv::Texture2D* shot, bool lit) {
+  for (const auto& p : kLampPoints) {
+    const int c = Colourfulness(shots::At(shot, p[0], p[1]));
+    if (lit) {
+      EXPECT_GT(c, 40) << p[0] << "," << p[1];
+    } else {
+      EXPECT_LT(c, 25) << p[0] << "," << p[1];
+    }
+  }
+}
+
+// Share of the reel window that shows the green reel field (sampled every 4 pixels).
+double FieldGreenShare(pv::Texture2D* shot) {
+  int green = 0, all = 0;
+  for (int y = 440; y < 900; y += 4)
+    for (int x = 90; x < 550; x += 4) {
+      const shots::Rgb c = shots::At(shot, x, y);
+      if (c.g > 110 && c.r < 60 && c.b < 90) ++green;
+      ++all;
+    }
+  return static_cast<double>(green) / all;
+}
 
 TEST_F(PresentationScreenshots, ReachBonusAndFreeze) {
   // A reach on the middle row and both diagonals: all six lamps lit.
@@ -55,7 +73,10 @@ TEST_F(PresentationScreenshots, ReachBonusAndFreeze) {
     for (int c = 0; c < 3; ++c) play_->REEL_NO_TBL[r][c] = play_->REEL_NO_TBL_STOP[r][c] = t[r][c];
   play_->LAMP_APEAR_ANIMATION(1);
   RunFor(1.2);
-  Shot("presentation_reach.png");
+  pv::Texture2D* reach = Shot("presentation_reach.png");
+  ASSERT_NE(reach, nullptr);
+  ExpectLampsLit(reach, true);
+  EXPECT_GT(FieldGreenShare(reach), 0.3);  // the tiles stand on the field
   play_->LAMP_DISAPEAR_ANIMATION(1);
   RunFor(1.2);
 
@@ -78,7 +99,9 @@ TEST_F(PresentationScreenshots, ReachBonusAndFreeze) {
   play_->FREEZE_AUTO_HANDLE_DISABLE_FLG = 1;
   play_->FREEZE_ENSHUTSU_START(0);
   RunFor(1.0);
-  Shot("presentation_freeze_error.png");
+  pv::Texture2D* error = Shot("presentation_freeze_error.png");
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(FieldGreenShare(error), 0.0);  // the dot display covers the reels
   RunFor(4.3);
   Shot("presentation_freeze_noise.png");
   RunFor(13.2);  // the tile grows at the handle
@@ -98,7 +121,9 @@ TEST_F(PresentationScreenshots, ReachBonusAndFreeze) {
   Shot("presentation_freeze_end.png");
   play_->BONUS_MAIN_END_ENSHUTSU();
   RunFor(1.0);
-  Shot("presentation_bonus_end.png");
+  pv::Texture2D* end = Shot("presentation_bonus_end.png");
+  ASSERT_NE(end, nullptr);
+  ExpectLampsLit(end, false);
 }
 
 }  // namespace

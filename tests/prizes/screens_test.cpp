@@ -1,11 +1,9 @@
 // Pictures of the payout field during a bonus and of the result screen, kept in the build folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "platform/capture_screen.h"
 #include "platform/texture2d.h"
 #include "prizes_fixture.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -13,20 +11,7 @@ class ScreensTest : public PrizesFixture {
  protected:
   // Captures the next frame and keeps a copy under test-output; null when the capture failed.
   pv::Texture2D* Capture(const std::string& keepAs) {
-    bool ok = false;
-    std::string path;
-    pv::utils::captureScreen(
-        [&](bool success, const std::string& p) {
-          ok = success;
-          path = p;
-        },
-        keepAs);
-    RunFor(0.05);
-    if (!ok) return nullptr;
-    const std::string keep = std::string(PLIMVORA_BINARY_DIR) + "/test-output/" + keepAs;
-    std::filesystem::create_directories(std::filesystem::path(keep).parent_path());
-    std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
-    return pv::Texture2D::createWithFile(path);
+    return shots::CaptureAndKeep(keepAs, [this] { RunFor(0.05); });
   }
   // Share of pixels in a band of rows (from the bottom) that are light grey, as the silver balls are.
   static double SilverShare(pv::Texture2D* t, int y0, int y1) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "common/enemy_sprite.h"
 #include "platform/audio_engine.h"
-#include "platform/capture_screen.h"
 #include "platform/director.h"
 #include "platform/draw_node.h"
 #include "platform/files.h"
@@ -20,6 +20,7 @@
 #include "platform/store.h"
 #include "play/vesko_play.h"
 #include "support/log_capture.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -107,22 +108,14 @@ class SlumpGraphLayerTest : public ::testing::Test {
     return n;
   }
 
-  // Captures the window into the build folder, for a look.
-  void shot(const std::string& name) {
-    bool ok = false;
-    std::string path;
-    pv::utils::captureScreen(
-        [&](bool success, const std::string& p) {
-          ok = success;
-          path = p;
-        },
-        name);
-    director->mainLoop(1.0f / 45);
-    director->mainLoop(1.0f / 45);
-    ASSERT_TRUE(ok) << name;
-    const std::string keep = std::string(PLIMVORA_BINARY_DIR) + "/test-output/" + name;
-    std::filesystem::create_directories(std::filesystem::path(keep).parent_path());
-    std::filesystem::copy_file(path, keep, std::filesystem::copy_options::overwrite_existing);
+  // Captures the window (a copy kept in the build folder, for a look).
+  pv::Texture2D* shot(const std::string& name) {
+    pv::Texture2D* t = shots::CaptureAndKeep(name, [this] {
+      director->mainLoop(1.0f / 45);
+      director->mainLoop(1.0f / 45);
+    });
+    EXPECT_NE(t, nullptr) << name;
+    return t;
   }
 
   ScratchDir scratch;
@@ -361,27 +354,52 @@ TEST_F(SlumpGraphLayerTest, EnglishSheetLeavesTheHallTableEmpty) {
   EXPECT_EQ(text(8), "SCORE： +$70(+200pt)");
 }
 
-// Pictures for a look: the small graph, the big one during play, and the result sheet.
+// Rows (from the bottom) holding the graph's cyan line, and how many of its pixels there are.
+std::pair<int, int> CyanRows(pv::Texture2D* t, int* count) {
+  int lo = t->getPixelsHigh(), hi = -1;
+  *count = 0;
+  for (int y = 0; y < t->getPixelsHigh(); ++y)
+    for (int x = 0; x < t->getPixelsWide(); ++x) {
+      const shots::Rgb c = shots::At(t, x, y);
+      if (c.r < 100 && c.g > 150 && c.b > 180) {
+        ++*count;
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+      }
+    }
+  return {lo, hi};
+}
+
+// Pictures for a look: the small graph, the big one during play, and the result sheet. Each shows
+// the played line inside its own panel: the small one at the top, the big one in the middle band.
 TEST_F(SlumpGraphLayerTest, Screenshots) {
   const struct {
     int mode, lang;
     bool big, ended;
     const char* file;
+    int panelBottom, panelTop, minLine;
   } shots[] = {
-      {1, 1, false, false, "slump_graph_small.png"},
-      {1, 1, true, false, "slump_graph_big_ja.png"},
-      {1, 2, true, false, "slump_graph_big_en.png"},
-      {0, 1, true, true, "slump_graph_result_ja.png"},
-      {5, 2, true, true, "slump_graph_result_en.png"},
+      {1, 1, false, false, "slump_graph_small.png", 926, 1026, 100},
+      {1, 1, true, false, "slump_graph_big_ja.png", 401, 816, 1000},
+      {1, 2, true, false, "slump_graph_big_en.png", 401, 816, 1000},
+      {0, 1, true, true, "slump_graph_result_ja.png", 401, 816, 1000},
+      {5, 2, true, true, "slump_graph_result_en.png", 401, 816, 1000},
   };
   for (const auto& s : shots) {
+    SCOPED_TRACE(s.file);
     start(s.mode, s.lang);
     playSomeBalls();
     play->SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU = 4;
     play->GAME_END_FLG_MJ = s.ended ? 1 : 0;
     if (s.big) play->CHANGE_BIG_GRAPH();
     seconds(1.0f);
-    shot(s.file);
+    pv::Texture2D* picture = shot(s.file);
+    ASSERT_NE(picture, nullptr);
+    int line = 0;
+    const auto [lo, hi] = CyanRows(picture, &line);
+    EXPECT_GE(line, s.minLine);
+    EXPECT_GE(lo, s.panelBottom);
+    EXPECT_LE(hi, s.panelTop);
     director->reset();
   }
 }
