@@ -167,7 +167,8 @@ std::vector<Sample> RunGame(const std::vector<std::string>& flags, double second
   // PLIMVORA_GAME_BIN measures another build of the game (an older one, for a before-and-after).
   const char* bin = std::getenv("PLIMVORA_GAME_BIN");
   std::vector<std::string> args = {bin && *bin ? bin : PLIMVORA_BIN, "--seed", "1", "--size", "640x1136", "--rss-every", "1",
-                                   "--seconds", std::to_string(seconds), "--data-dir", dir};
+                                   "--seconds", std::to_string(seconds), "--data-dir", dir,
+                                   "--verbose"};  // a window puts its log on standard error only when asked
   args.insert(args.end(), flags.begin(), flags.end());
   pid_t game = Spawn(args, fds[1]);
   close(fds[1]);

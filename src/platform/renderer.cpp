@@ -157,6 +157,75 @@ bool Renderer::showingParts(const Vertex* v, const int* idx, const std::vector<C
   return cut;
 }
 
+bool Renderer::showingTexturedParts(const Vertex q[4], const std::vector<Cover>& covers, std::vector<Vertex>& out) {
+  if (!SameColour(q) || !IsPlainQuad(q)) return false;
+  const Vec2 e1(q[1].pos.x - q[0].pos.x, q[1].pos.y - q[0].pos.y), e2(q[2].pos.x - q[0].pos.x, q[2].pos.y - q[0].pos.y);
+  const float l1 = std::hypot(e1.x, e1.y), l2 = std::hypot(e2.x, e2.y);
+  if (l1 < 1 || l2 < 1) return false;
+  const Vec2 a(e1.x / l1, e1.y / l1), c(e2.x / l2, e2.y / l2);
+  // Pieces are cut in (u, v), the distances along the two edges: square only when the edges are.
+  if (std::fabs(a.x * c.x + a.y * c.y) > 1e-4f) return false;
+  const bool alongX = e1.y == 0 && e2.x == 0, upright = alongX || (e1.x == 0 && e2.y == 0);
+  std::vector<Piece> parts(1, {0, 0, l1, l2}), next;
+  bool cut = false;
+  auto subtract = [&](float x0, float y0, float x1, float y1) {
+    next.clear();
+    for (const Piece& p : parts) {
+      if (x0 >= p.x1 || x1 <= p.x0 || y0 >= p.y1 || y1 <= p.y0) {
+        next.push_back(p);
+        continue;
+      }
+      cut = true;
+      if (y0 > p.y0) next.push_back({p.x0, p.y0, p.x1, y0});
+      if (y1 < p.y1) next.push_back({p.x0, y1, p.x1, p.y1});
+      float my0 = std::max(p.y0, y0), my1 = std::min(p.y1, y1);
+      if (x0 > p.x0) next.push_back({p.x0, my0, x0, my1});
+      if (x1 < p.x1) next.push_back({x1, my0, p.x1, my1});
+    }
+    parts.swap(next);
+  };
+  for (const Cover& cv : covers) {
+    if (parts.empty() || parts.size() > 16) break;
+    if (!cv.disc) {
+      // A rectangle stays a rectangle in (u, v) only for an upright quad (its edges may be infinite).
+      if (!upright) continue;
+      const float sx = alongX ? (e1.x > 0 ? 1.0f : -1.0f) : (e2.x > 0 ? 1.0f : -1.0f);
+      const float sy = alongX ? (e2.y > 0 ? 1.0f : -1.0f) : (e1.y > 0 ? 1.0f : -1.0f);
+      float ux0 = (cv.x0 - q[0].pos.x) * sx, ux1 = (cv.x1 - q[0].pos.x) * sx;
+      float uy0 = (cv.y0 - q[0].pos.y) * sy, uy1 = (cv.y1 - q[0].pos.y) * sy;
+      if (ux0 > ux1) std::swap(ux0, ux1);
+      if (uy0 > uy1) std::swap(uy0, uy1);
+      if (alongX)
+        subtract(ux0, uy0, ux1, uy1);
+      else
+        subtract(uy0, ux0, uy1, ux1);
+    } else if (cv.r > 0) {
+      // A disc stays a disc; three rectangles inside it take most of it.
+      const float dx = cv.cx - q[0].pos.x, dy = cv.cy - q[0].pos.y;
+      const float u = dx * a.x + dy * a.y, v = dx * c.x + dy * c.y;
+      // Half sizes (cos, sin) at 45, 20 and 70 degrees, kept just inside the circle against rounding.
+      constexpr float kHalf[3][2] = {{0.70710678f, 0.70710678f}, {0.93969262f, 0.34202014f}, {0.34202014f, 0.93969262f}};
+      for (int k = 0; k < 3 && !parts.empty(); ++k) {
+        const float hw = cv.r * kHalf[k][0] * 0.999f, hh = cv.r * kHalf[k][1] * 0.999f;
+        subtract(u - hw, v - hh, u + hw, v + hh);
+      }
+    }
+  }
+  if (!cut || parts.size() > 16) return false;
+  out.clear();
+  for (const Piece& p : parts) {
+    const float ss[2] = {p.x0 / l1, p.x1 / l1}, ts[2] = {p.y0 / l2, p.y1 / l2};
+    for (int k = 0; k < 4; ++k) {
+      const float s = ss[k & 1], t = ts[k >> 1];
+      Vertex v = q[0];
+      v.pos = Along(Along(q[0].pos, q[1].pos, s), Along(q[2].pos, q[3].pos, s), t);
+      v.uv = Along(Along(q[0].uv, q[1].uv, s), Along(q[2].uv, q[3].uv, s), t);
+      out.push_back(v);
+    }
+  }
+  return true;
+}
+
 void Renderer::append(Texture2D* texture, BlendFunc blend, const Vertex* vertices, size_t vertexCount,
                       const int* indices, size_t indexCount) {
   if (vertexCount == 0 || indexCount == 0) return;
@@ -303,8 +372,10 @@ void Renderer::dropHidden(float width, float height) {
   std::vector<Batch> out = batches_;
   // From the last drawn backwards, so that each cover applies to what was drawn before it.
   std::vector<char> drop(indices_.size() / 3, 0);
-  std::vector<size_t> cutAt(indices_.size() / 3, 0);  // 1 + the piece list replacing a rectangle
-  std::vector<std::vector<Piece>> pieces;
+  std::vector<size_t> cutAt(indices_.size() / 3, 0);  // 1 + the pieces (quads) replacing a quad
+  std::vector<std::vector<Vertex>> pieces;
+  std::vector<Piece> parts;
+  std::vector<Vertex> corners;
   for (size_t bi = batches_.size(); bi-- > 0;) {
     const Batch& b = batches_[bi];
     const size_t group = b.indexCount % 6 == 0 ? 6 : 3;
@@ -345,11 +416,37 @@ void Renderer::dropHidden(float width, float height) {
         for (size_t k = 0; k < group; k += 3) drop[(first + k) / 3] = 1;
       } else if (!b.texture && group == 6) {
         // A flat colour rectangle is cut down to what the covers after it leave showing.
-        std::vector<Piece> parts;
         if (showingParts(&vertices_[b.firstVertex], &indices_[first], active, x0, y0, x1, y1, parts)) {
+          const Vertex& like = vertices_[b.firstVertex + static_cast<size_t>(indices_[first])];
+          corners.clear();
+          for (const Piece& p : parts) {
+            corners.push_back({{p.x0, p.y0}, like.color, like.uv});
+            corners.push_back({{p.x1, p.y0}, like.color, like.uv});
+            corners.push_back({{p.x0, p.y1}, like.color, like.uv});
+            corners.push_back({{p.x1, p.y1}, like.color, like.uv});
+          }
           drop[first / 3] = drop[first / 3 + 1] = 1;
           cutAt[first / 3] = pieces.size() + 1;
-          pieces.push_back(std::move(parts));
+          pieces.push_back(corners);
+        }
+      } else if (storedBoxes_ && group == 6 && !active.empty()) {
+        // A window's picture quad (a glow particle half over the handle) is cut to what the covers
+        // leave showing. Not on software canvases: their texel steps follow the quad's size.
+        const int base = indices_[first];
+        bool quad = base >= 0 && static_cast<size_t>(base) + 3 < b.vertexCount;
+        for (int k = 0; k < 6 && quad; ++k) quad = indices_[first + k] == base + kQuad[k];
+        if (quad) {
+          const Vertex* v = &vertices_[b.firstVertex + static_cast<size_t>(base)];
+          const Vertex q[4] = {v[0], v[1], v[2], v[3]};
+          if (showingTexturedParts(q, active, corners)) {
+            drop[first / 3] = drop[first / 3 + 1] = 1;
+            if (corners.empty()) {
+              cutAt[first / 3] = 0;
+            } else {
+              cutAt[first / 3] = pieces.size() + 1;
+              pieces.push_back(corners);
+            }
+          }
         }
       }
     }
@@ -367,13 +464,10 @@ void Renderer::dropHidden(float width, float height) {
     for (size_t i = 0; i < b.indexCount; i += 3) {
       size_t at = b.firstIndex + i;
       if (size_t cut = cutAt[at / 3]) {
-        const Vertex& like = vertices_[b.firstVertex + static_cast<size_t>(indices_[at])];
-        for (const Piece& p : pieces[cut - 1]) {
+        const std::vector<Vertex>& c = pieces[cut - 1];
+        for (size_t p = 0; p < c.size(); p += 4) {
           int base = static_cast<int>(verts.size() - out[bi].firstVertex);
-          verts.push_back({{p.x0, p.y0}, like.color, like.uv});
-          verts.push_back({{p.x1, p.y0}, like.color, like.uv});
-          verts.push_back({{p.x0, p.y1}, like.color, like.uv});
-          verts.push_back({{p.x1, p.y1}, like.color, like.uv});
+          verts.insert(verts.end(), c.begin() + static_cast<long>(p), c.begin() + static_cast<long>(p + 4));
           for (int k : kQuad) kept.push_back(base + k);
         }
         continue;

@@ -68,6 +68,9 @@ class Renderer {
   };
   static bool showingParts(const Vertex* v, const int* idx, const std::vector<Cover>& covers, float x0, float y0,
                            float x1, float y1, std::vector<Piece>& parts);
+  // The pieces of a plain textured quad the covers leave showing, four vertices each (empty when
+  // they hide all of it); false when they take nothing from it or it cannot be cut.
+  static bool showingTexturedParts(const Vertex q[4], const std::vector<Cover>& covers, std::vector<Vertex>& out);
 
   std::vector<Batch> batches_;
   std::vector<Vertex> vertices_;

@@ -285,6 +285,114 @@ TEST_F(FillTest, LeavingASceneFreesThePicturesNothingElseHolds) {
   EXPECT_TRUE(handle->hasPixelsLoaded());
 }
 
+// A picture quad partly under later opaque covers (a glow particle over the handle's disc) is drawn
+// as the pieces they leave showing: every point outside the covers is filled once, each piece shows
+// the picture point the whole quad put there, and what no piece fills lies under an opaque pixel.
+TEST_F(FillTest, APictureQuadIsCutToWhatTheCoversLeaveShowing) {
+  auto writePng = [&](const std::string& name, int n, bool disc) {
+    std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        uint8_t* p = &px[(static_cast<size_t>(y) * n + x) * 4];
+        float d = std::hypot(x + 0.5f - n / 2.0f, y + 0.5f - n / 2.0f);
+        p[0] = static_cast<uint8_t>(x * 4), p[1] = static_cast<uint8_t>(y * 4), p[2] = 60;
+        p[3] = !disc || d < 30 ? 255 : 0;
+      }
+    SDL_Surface* sf = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), n, n, 32, n * 4, SDL_PIXELFORMAT_RGBA32);
+    IMG_SavePNG(sf, scratch.file(name).c_str());
+    SDL_FreeSurface(sf);
+    return pv::Texture2D::createWithFile(scratch.file(name));
+  };
+  pv::Texture2D* glow = writePng("glow.png", 16, false);
+  pv::Texture2D* disc = writePng("disc.png", 64, true);  // drawn at scale 2 about (200, 200): radius 60
+  ASSERT_NE(glow, nullptr);
+  ASSERT_NE(disc, nullptr);
+  struct Band {
+    float y0, y1;
+  };
+  struct Case {
+    const char* name;
+    float cx, cy, half, degrees;
+    bool withDisc;
+    std::vector<Band> bands;  // full-width opaque rectangles drawn over it
+    bool cut;
+  } cases[] = {
+      {"upright, half under a band", 100, 100, 30, 0, false, {{110, 200}}, true},
+      {"upright, under two bands that hold it only together", 100, 100, 20, 0, false, {{60, 102}, {98, 160}}, true},
+      {"turned, half over the disc", 250, 200, 30, 30, true, {}, true},
+      {"turned and upright covers together", 250, 200, 30, 30, true, {{215, 300}}, true},
+      {"upright, over the disc's middle", 200, 230, 40, 0, true, {}, true},
+      {"away from every cover", 100, 400, 30, 20, true, {{60, 100}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float rad = c.degrees * 3.14159265f / 180;
+    auto corner = [&](float sx, float sy) {
+      return pv::Vec2(c.cx + c.half * (sx * std::cos(rad) - sy * std::sin(rad)),
+                      c.cy + c.half * (sx * std::sin(rad) + sy * std::cos(rad)));
+    };
+    const pv::Color4B tint(200, 150, 100, 180);
+    const pv::Vertex q[4] = {{corner(-1, -1), tint, pv::Vec2(0, 1)}, {corner(1, -1), tint, pv::Vec2(1, 1)},
+                             {corner(-1, 1), tint, pv::Vec2(0, 0)}, {corner(1, 1), tint, pv::Vec2(1, 0)}};
+    pv::Renderer r;
+    r.setStoredBoxes(true);
+    r.addQuad(glow, pv::BlendFunc::ADDITIVE, q);
+    if (c.withDisc) {
+      pv::Sprite* s = pv::Sprite::createWithTexture(disc);
+      s->setPosition(200, 200);
+      s->setScale(2);
+      s->visit(r, pv::Transform::IDENTITY);
+    }
+    for (const Band& b : c.bands) {
+      const pv::Color4B black(0, 0, 0, 255);
+      const pv::Vertex band[4] = {{pv::Vec2(0, b.y0), black, pv::Vec2(0, 0)}, {pv::Vec2(320, b.y0), black, pv::Vec2(0, 0)},
+                                  {pv::Vec2(0, b.y1), black, pv::Vec2(0, 0)}, {pv::Vec2(320, b.y1), black, pv::Vec2(0, 0)}};
+      r.addQuad(nullptr, pv::BlendFunc::ALPHA_NON_PREMULTIPLIED, band);
+    }
+    pv::RecordingRenderBackend rec(pv::Size(320, 480));
+    rec.storedBoxes = rec.leaveOutHidden = true;
+    r.flush(rec);
+    std::vector<pv::Vertex> tri;  // the glow's triangles, three vertices each
+    for (const auto& call : rec.calls)
+      if (call.texture == glow)
+        for (int i : call.indices) tri.push_back(call.vertices[static_cast<size_t>(i)]);
+    // Where the whole quad puts a point, as (s, t) along its two edges.
+    const pv::Vec2 e1(q[1].pos.x - q[0].pos.x, q[1].pos.y - q[0].pos.y), e2(q[2].pos.x - q[0].pos.x, q[2].pos.y - q[0].pos.y);
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    for (const pv::Vertex& v : tri) {
+      float dx = v.pos.x - q[0].pos.x, dy = v.pos.y - q[0].pos.y;
+      float s = (dx * e2.y - dy * e2.x) / det, t = (e1.x * dy - e1.y * dx) / det;
+      EXPECT_NEAR(v.uv.x, s, 1e-4f);
+      EXPECT_NEAR(v.uv.y, 1 - t, 1e-4f);
+      EXPECT_TRUE(v.color == tint);
+    }
+    auto inside = [](const pv::Vertex* t, float x, float y) {
+      auto side = [&](const pv::Vec2& a, const pv::Vec2& b) { return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x); };
+      float d0 = side(t[0].pos, t[1].pos), d1 = side(t[1].pos, t[2].pos), d2 = side(t[2].pos, t[0].pos);
+      return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+    };
+    int unfilled = 0;
+    for (int i = 0; i < 40; ++i)
+      for (int j = 0; j < 40; ++j) {
+        float s = (i + 0.37f) / 40, t = (j + 0.61f) / 40;
+        float x = q[0].pos.x + s * e1.x + t * e2.x, y = q[0].pos.y + s * e1.y + t * e2.y;
+        int fills = 0;
+        for (size_t k = 0; k + 3 <= tri.size(); k += 3) fills += inside(&tri[k], x, y);
+        bool covered = c.withDisc && std::hypot(x - 200, y - 200) < 60.5f;
+        for (const Band& b : c.bands) covered = covered || (y >= b.y0 && y <= b.y1);
+        EXPECT_LE(fills, 1) << x << "," << y;
+        if (!covered) {
+          EXPECT_EQ(fills, 1) << x << "," << y;
+        }
+        unfilled += fills == 0;
+      }
+    if (c.cut)
+      EXPECT_GT(unfilled, 40 * 40 / 5);
+    else
+      EXPECT_EQ(tri.size(), 6u);
+  }
+}
+
 TEST_F(FillTest, OnlyWhatDrawsOverLeavesOthersOut) {
   struct Case {
     const char* name;
