@@ -157,8 +157,8 @@ class RawLoop {
     RawFrame frame;
     for (const pv::RecordingRenderBackend::Call& c : rec.calls) {
       RawCall out{nullptr, SDL_BLENDMODE_BLEND, {}, c.indices, "(colour)"};
-      out.blend = static_cast<SDL_BlendMode>(pv::SdlRenderBackend::sdlBlendMode(
-          c.texture, c.blend, c.vertices.data(), static_cast<int>(c.vertices.size())));
+      out.blend = static_cast<SDL_BlendMode>(pv::SdlRenderBackend::sdlBlendMode(c.texture, c.blend, c.vertices.data(),
+                                                                                static_cast<int>(c.vertices.size())));
       if (c.texture) {
         out.texture = upload(c.texture);
         if (!out.texture) continue;
@@ -183,8 +183,8 @@ class RawLoop {
     for (const RawCall& c : frame) {
       if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
       SDL_SetRenderDrawBlendMode(renderer_, c.blend);
-      SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
-                         c.indices.data(), static_cast<int>(c.indices.size()));
+      SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                         static_cast<int>(c.indices.size()));
     }
     SDL_RenderFlush(renderer_);
     benchmark::DoNotOptimize(surface_->pixels);
@@ -203,8 +203,8 @@ class RawLoop {
       const auto t0 = Clock::now();
       if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
       SDL_SetRenderDrawBlendMode(renderer_, c.blend);
-      SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
-                         c.indices.data(), static_cast<int>(c.indices.size()));
+      SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                         static_cast<int>(c.indices.size()));
       SDL_RenderFlush(renderer_);
       Cost& cost = costs[c.what + (AllUprightRects(c) ? " [rects]" : " [triangles]")];
       cost.ms += Ms(t0, Clock::now());
@@ -271,8 +271,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--dump") == 0) dumpCalls = true;
   for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) wanted = std::max(10, std::atoi(argv[++i]));
-    else if (std::strcmp(argv[i], "--png") == 0) pngDir = argv[++i];
+    if (std::strcmp(argv[i], "--frames") == 0)
+      wanted = std::max(10, std::atoi(argv[++i]));
+    else if (std::strcmp(argv[i], "--png") == 0)
+      pngDir = argv[++i];
   }
 
   pv::Director* director = pv::Director::getInstance();
@@ -328,8 +330,8 @@ int main(int argc, char** argv) {
 
   const int maxFrames = 45 * 60 * 20;  // twenty simulated minutes at most
   int frame = 0;
-  for (; frame < maxFrames && (reach.update.size() < static_cast<size_t>(wanted) ||
-                               payout.update.size() < static_cast<size_t>(wanted));
+  for (; frame < maxFrames &&
+         (reach.update.size() < static_cast<size_t>(wanted) || payout.update.size() < static_cast<size_t>(wanted));
        ++frame) {
     play->SYS_MACHINE_SPEC_ATARI_KAKURITSU = 1;
     play->SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU = 1;
@@ -410,8 +412,8 @@ int main(int argc, char** argv) {
       }
 
   std::printf("%d frames played (%.0f simulated seconds)\n", frame, frame / 45.0);
-  std::printf("same calls on two software canvases: %d of %d sampled frames differ (worst %ld pixels)\n",
-              differing, compared, worstPixels);
+  std::printf("same calls on two software canvases: %d of %d sampled frames differ (worst %ld pixels)\n", differing,
+              compared, worstPixels);
   for (SceneSamples* s : scenes) {
     if (s->update.empty()) {
       std::printf("figure: %s: no frames seen (target seen)\n", s->name);
@@ -431,8 +433,7 @@ int main(int argc, char** argv) {
     for (const RawFrame& f : s->captured) pixels.push_back(FramePixels(f));
     std::printf("figure: %s pixels filled a frame (median): %.2f M (target %s)\n", s->name,
                 Percentile(pixels, 0.5) / 1e6, s == &reach ? "<= 1.2 M" : "<= 4 M");
-    for (auto [what, v, target] : {std::tuple{"update", &s->update, "<= 10%"},
-                                   std::tuple{"draw", &s->draw, "-"},
+    for (auto [what, v, target] : {std::tuple{"update", &s->update, "<= 10%"}, std::tuple{"draw", &s->draw, "-"},
                                    std::tuple{"update + draw", &s->both, "<= 25%"}}) {
       std::printf("  %-14s median %6.2f ms  p99 %6.2f ms\n", what, Percentile(*v, 0.5), Percentile(*v, 0.99));
       Figure(name + " " + what + " median", 100 * Percentile(*v, 0.5) / kFrameMs, "% of frame", target);

@@ -29,7 +29,7 @@ struct Run {
   double simulated = 0;  // seconds of game time, from the binary's closing line
   long peakKb = 0;       // the child's peak resident memory
   bool gameEnded = false;
-  int savesAsPlayGoesOn = 0;  // the periodic saves of the settled game
+  int savesAsPlayGoesOn = 0;                      // the periodic saves of the settled game
   std::vector<std::pair<double, long>> resident;  // (game time, kB) from the periodic lines
 };
 
@@ -37,8 +37,16 @@ struct Run {
 Run RunGame(const fs::path& dataDir, const fs::path& script, const fs::path& log, std::vector<std::string> args) {
   // PLIMVORA_GAME_BIN runs another build of the game (an older one, for figures side by side).
   const char* bin = std::getenv("PLIMVORA_GAME_BIN");
-  std::vector<std::string> argv = {bin && *bin ? bin : PLIMVORA_BIN, "--headless", "--seed", "1", "--data-dir", dataDir.string(),
-                                   "--script", script.string(), "--log", log.string()};
+  std::vector<std::string> argv = {bin && *bin ? bin : PLIMVORA_BIN,
+                                   "--headless",
+                                   "--seed",
+                                   "1",
+                                   "--data-dir",
+                                   dataDir.string(),
+                                   "--script",
+                                   script.string(),
+                                   "--log",
+                                   log.string()};
   argv.insert(argv.end(), args.begin(), args.end());
   fs::remove(log);
   Run r;
@@ -91,7 +99,9 @@ double LoadAverage() {
   return getloadavg(load, 1) == 1 ? load[0] : 0;
 }
 
-void Figure(const std::string& what, const std::string& value) { std::printf("figure: %s: %s\n", what.c_str(), value.c_str()); }
+void Figure(const std::string& what, const std::string& value) {
+  std::printf("figure: %s: %s\n", what.c_str(), value.c_str());
+}
 
 std::string Fmt(const char* fmt, double a, double b = 0, double c = 0) {
   char buf[256];
@@ -151,8 +161,9 @@ int main(int argc, char** argv) {
     int launches = 0;
     bool ok = true;
     while (left > 1 && launches < 1000) {
-      Run r = RunGame(data, script, root / "long.log",
-                      {"--mode", "0", "--seconds", Fmt("%.0f", left), "--end-at-log", "game ends:", "--rss-every", "300"});
+      Run r =
+          RunGame(data, script, root / "long.log",
+                  {"--mode", "0", "--seconds", Fmt("%.0f", left), "--end-at-log", "game ends:", "--rss-every", "300"});
       ++launches;
       if (!r.ok || r.simulated <= 0) {
         ok = false;
@@ -169,9 +180,8 @@ int main(int argc, char** argv) {
     if (!ok || first == 0) {
       Figure("long run resident memory", "run failed");
     } else {
-      Figure("long run resident memory",
-             Fmt("%.1f MB at the start, %.1f MB at the end, %+.1f MB (target no growth)", first / 1024.0, last / 1024.0,
-                 (last - first) / 1024.0));
+      Figure("long run resident memory", Fmt("%.1f MB at the start, %.1f MB at the end, %+.1f MB (target no growth)",
+                                             first / 1024.0, last / 1024.0, (last - first) / 1024.0));
       Figure("long run", Fmt("%.1f simulated hours in %.0f launches, %.1f s wall", longHours, launches, wall) +
                              Fmt(", peak %.1f MB", peak / 1024.0));
     }

@@ -61,7 +61,8 @@ void BM_BallsIntoBox(benchmark::State& state) {
     for (int i = 0; i < kBalls; ++i) {
       Sprite* s = Sprite::create();
       s->setScale(scale);
-      s->setPosition(100 + 19.0f * static_cast<float>(i % 24) + (i / 24 % 2 ? 9 : 0), 300 + 20.0f * static_cast<float>(i / 24));
+      s->setPosition(100 + 19.0f * static_cast<float>(i % 24) + (i / 24 % 2 ? 9 : 0),
+                     300 + 20.0f * static_cast<float>(i / 24));
       PhysicsBody* b = PhysicsBody::createCircle(radius, PhysicsMaterial(1, 0.5f, 0.1f));
       b->setMass(1);
       b->setCategoryBitmask(3);

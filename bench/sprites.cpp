@@ -42,8 +42,8 @@ void EngineSprites(benchmark::State& state) {
     s->setOpacity(static_cast<uint8_t>(128 + i % 128));
     layer->addChild(s);
     s->runAction(pv::RepeatForever::create(pv::RotateBy::create(1.0f + (i % 5), 360)));
-    s->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::MoveBy::create(0.5f, pv::Vec2(10, 0)),
-                                                                pv::MoveBy::create(0.5f, pv::Vec2(-10, 0)))));
+    s->runAction(pv::RepeatForever::create(
+        pv::Sequence::create(pv::MoveBy::create(0.5f, pv::Vec2(10, 0)), pv::MoveBy::create(0.5f, pv::Vec2(-10, 0)))));
   }
   d->runWithScene(scene);
   d->mainLoop(1 / 45.0f);
@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (g_engineNs > 0 && g_rawNs > 0)
-    std::printf("figure: %d sprites, engine frame (update + draw) / raw SDL_RenderGeometry frame: %.2fx (target <= 1.2x)\n",
-                kSprites, g_engineNs / g_rawNs);
+    std::printf(
+        "figure: %d sprites, engine frame (update + draw) / raw SDL_RenderGeometry frame: %.2fx (target <= 1.2x)\n",
+        kSprites, g_engineNs / g_rawNs);
   return 0;
 }

@@ -78,8 +78,10 @@ int Floor() {
     SDL_RenderPresent(r);
     next += 1.0 / 45;
     double wait = next - Now();
-    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
-    else next = Now();
+    if (wait > 0)
+      SDL_Delay(static_cast<Uint32>(wait * 1000));
+    else
+      next = Now();
   }
 }
 
@@ -166,9 +168,10 @@ std::vector<Sample> RunGame(const std::vector<std::string>& flags, double second
   if (!mkdtemp(dir)) return samples;
   // PLIMVORA_GAME_BIN measures another build of the game (an older one, for a before-and-after).
   const char* bin = std::getenv("PLIMVORA_GAME_BIN");
-  std::vector<std::string> args = {bin && *bin ? bin : PLIMVORA_BIN, "--seed", "1", "--size", "640x1136", "--rss-every", "1",
-                                   "--seconds", std::to_string(seconds), "--data-dir", dir,
-                                   "--verbose"};  // a window puts its log on standard error only when asked
+  std::vector<std::string> args = {
+      bin && *bin ? bin : PLIMVORA_BIN, "--seed",     "1", "--size",   "640x1136", "--rss-every", "1", "--seconds",
+      std::to_string(seconds),          "--data-dir", dir, "--verbose"};  // a window puts its log on standard error
+                                                                          // only when asked
   args.insert(args.end(), flags.begin(), flags.end());
   pid_t game = Spawn(args, fds[1]);
   close(fds[1]);
@@ -207,8 +210,7 @@ std::vector<Sample> RunGame(const std::vector<std::string>& flags, double second
   waitpid(game, &status, 0);
   Stop(floor);
   std::string rm = std::string("rm -rf ") + dir;
-  if (std::system(rm.c_str()) != 0) {
-  }
+  if (std::system(rm.c_str()) != 0) {}
   return samples;
 }
 
@@ -229,10 +231,11 @@ void Report(const Phase& ph, const std::vector<Sample>& s, long peakKb) {
   double fps = b->drawnWall > a->drawnWall ? static_cast<double>(b->drawn - a->drawn) / (b->drawnWall - a->drawnWall)
                                            : 45 * game / wall;
   double ratio = floorCpu > 0 ? cpu / floorCpu : 0;
-  std::printf("figure: window CPU, %s: %.0f%% of a core a game second, %.1fx the floor's %.1f%% (target <= %.0fx); "
-              "%.1f fps (target 45%s); game time %.1f s in %.1f s of wall time; load average %.1f; peak resident %.0f MB\n",
-              ph.name, 100 * cpu, ratio, 100 * floorCpu, ph.cpuGoal, fps, ph.fpsRequired ? ", required" : "", game, wall,
-              LoadAverage(), static_cast<double>(peakKb) / 1024);
+  std::printf(
+      "figure: window CPU, %s: %.0f%% of a core a game second, %.1fx the floor's %.1f%% (target <= %.0fx); "
+      "%.1f fps (target 45%s); game time %.1f s in %.1f s of wall time; load average %.1f; peak resident %.0f MB\n",
+      ph.name, 100 * cpu, ratio, 100 * floorCpu, ph.cpuGoal, fps, ph.fpsRequired ? ", required" : "", game, wall,
+      LoadAverage(), static_cast<double>(peakKb) / 1024);
 }
 
 }  // namespace

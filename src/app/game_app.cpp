@@ -53,8 +53,7 @@ bool ParseSmallInt(const std::string& value, int lo, int hi, int& out) {
 
 GameApp::GameApp() {
   setFrameInterval(kFrameInterval);
-  addFlag("mode", true, "N: launch play mode N (0-5) from the title at once, bypassing the mode locks",
-          IsModeFlag);
+  addFlag("mode", true, "N: launch play mode N (0-5) from the title at once, bypassing the mode locks", IsModeFlag);
   addFlag("lang", true, "N: the device language (1 Japanese, 2 English, 3 traditional, 4 simplified Chinese)",
           IsLangFlag);
 }

@@ -45,11 +45,11 @@ class RazovZukan : public pv::Layer {
   static constexpr int kTagMagic = 40;
   static constexpr int kTagAnimal = 50;
   static constexpr int kTagDiscFrame = 60;
-  static constexpr int kTagButton = 100;      // + button index
-  static constexpr int kTagTouchArea = 300;   // + button index
+  static constexpr int kTagButton = 100;     // + button index
+  static constexpr int kTagTouchArea = 300;  // + button index
   static constexpr int kTagSongCaption = 400;
-  static constexpr int kTagMoviePage = 500;   // + page index
-  static constexpr int kTagFace = 777;        // face of a button, caption of the animal picture
+  static constexpr int kTagMoviePage = 500;  // + page index
+  static constexpr int kTagFace = 777;       // face of a button, caption of the animal picture
   static constexpr int kButtonCount = 7;
   static constexpr int kAnimalCount = 24;
   static constexpr int kSongFlagCount = 17;
@@ -239,7 +239,7 @@ class RazovZukan : public pv::Layer {
   float BNR_BTM_CY = 0;
   float BNR_TOP_CY = 0;
   float BNR_TOP_H = 0;
-  float BTN_ROW_Y = 0;      // y of the row of buttons 0 to 4
+  float BTN_ROW_Y = 0;                         // y of the row of buttons 0 to 4
   pv::Sprite* BTN_BASE_Sp[kButtonCount] = {};  // button holders
   pv::Sprite* BTN_FACE_Sp[kButtonCount] = {};  // their faces
   float BTN_DSP_X[kButtonCount] = {}, BTN_HIDE_X[kButtonCount] = {};
@@ -281,7 +281,7 @@ class RazovZukan : public pv::Layer {
   int SYS_SONG_OPEN_FLG[kSongFlagCount] = {};
   float SE_VOLUME = 1.0f, BGM_VOLUME = 0.5f;
   int BGM_VOLUME_LVL = 2, SE_VOLUME_LVL = 4;
-  int POP_DONE_FLG = 0;  // the exit has been asked for; a second request is ignored
+  int POP_DONE_FLG = 0;   // the exit has been asked for; a second request is ignored
   int SHARE_NOW_FLG = 0;  // a share's capture runs; another press waits for it
 
  protected:

@@ -28,8 +28,8 @@ struct Swirl {
   double endRadius;
 };
 
-void AddSwirl(const Swirl& w, pv::Texture2D* texture, float x, float y, float c, int z, int colorType,
-              pv::Node* parent, const char* caller) {
+void AddSwirl(const Swirl& w, pv::Texture2D* texture, float x, float y, float c, int z, int colorType, pv::Node* parent,
+              const char* caller) {
   if (!parent) {
     pv::Log("RazovZukan::%s() parent NULL RETURN", caller);
     return;

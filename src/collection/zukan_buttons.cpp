@@ -13,8 +13,9 @@ struct ButtonLook {
   int glowColor;
 };
 constexpr ButtonLook kButtons[RazovZukan::kButtonCount] = {
-    {"ANA_METAL_BTN_RR.png", 0},   {"ANA_METAL_BTN_TWITTER_BLACK.png", 0}, {"ANA_METAL_BTN_LOOP.png", 3},
-    {"ANA_METAL_BTN_CD_ANIMAL.png", 0}, {"ANA_METAL_BTN_FF.png", 0},      {"ANA_METAL_BTN_EXIT.png", 1},
+    {"ANA_METAL_BTN_RR.png", 0},         {"ANA_METAL_BTN_TWITTER_BLACK.png", 0},
+    {"ANA_METAL_BTN_LOOP.png", 3},       {"ANA_METAL_BTN_CD_ANIMAL.png", 0},
+    {"ANA_METAL_BTN_FF.png", 0},         {"ANA_METAL_BTN_EXIT.png", 1},
     {"ANA_METAL_BTN_MOVIE_BLACK.png", 1}};
 
 }  // namespace
@@ -178,7 +179,9 @@ void RazovZukan::PushUp_AUTO_MODE_ON_ANIMAL() {
   schedule([this](float dt) { AutoPlayStart(dt); }, 3.0f, "AutoPlayStart");
 }
 
-void RazovZukan::PushUp_AUTO_MODE_ON_CD() { pv::Log("RazovZukan::PushUp_AUTO_MODE_ON_CD() nothing in the music player"); }
+void RazovZukan::PushUp_AUTO_MODE_ON_CD() {
+  pv::Log("RazovZukan::PushUp_AUTO_MODE_ON_CD() nothing in the music player");
+}
 
 void RazovZukan::AutoPlayStart(float) { Push_FF_Animal(); }
 

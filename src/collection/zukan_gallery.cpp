@@ -18,9 +18,7 @@ std::string Numbered(const char* format, int n) {
 
 }  // namespace
 
-bool RazovZukan::IsAnimalOwned(int n) const {
-  return n >= 0 && n < kAnimalCount && SYS_GET_GACHA_CHARA_FLG[n] == 1;
-}
+bool RazovZukan::IsAnimalOwned(int n) const { return n >= 0 && n < kAnimalCount && SYS_GET_GACHA_CHARA_FLG[n] == 1; }
 
 std::string RazovZukan::AnimalPictureFile(int n) const {
   if (IsAnimalOwned(n) && pVeskoData) return pVeskoData->GET_File_NAME_UKIYOE(n);
@@ -99,7 +97,7 @@ void RazovZukan::CF_BIG_FADEOFF() {
   picture->stopAllActionsByTag(kChangeTag);
   caption->stopAllActionsByTag(kChangeTag);
   picture->runAction(pv::Spawn::create(pv::ScaleTo::create(CF_TIME, UKIYOE_SCALE * 4), pv::FadeTo::create(CF_TIME, 0)),
-         kChangeTag);
+                     kChangeTag);
   caption->setOpacity(0);
 }
 
@@ -108,26 +106,27 @@ void RazovZukan::CF_SML_FADEOFF() {
   if (!AnimalNodes("CF_SML_FADEOFF", &picture, &caption)) return;
   picture->stopAllActionsByTag(kChangeTag);
   caption->stopAllActionsByTag(kChangeTag);
-  picture->runAction(pv::Spawn::create(pv::ScaleTo::create(CF_TIME, UKIYOE_SCALE * 0.25f), pv::FadeTo::create(CF_TIME, 0)),
-         kChangeTag);
+  picture->runAction(
+      pv::Spawn::create(pv::ScaleTo::create(CF_TIME, UKIYOE_SCALE * 0.25f), pv::FadeTo::create(CF_TIME, 0)),
+      kChangeTag);
   caption->runAction(pv::FadeTo::create(0, 0), kChangeTag);
 }
 
 // The fade-ins differ in where the picture's scale starts and where the caption slides in from.
 namespace {
 
-void FadeOnSteps(pv::Sprite* picture, pv::Sprite* caption, float scale, float fromScale, float captionFromX,
-                 float time, uint8_t target) {
+void FadeOnSteps(pv::Sprite* picture, pv::Sprite* caption, float scale, float fromScale, float captionFromX, float time,
+                 uint8_t target) {
   picture->stopAllActionsByTag(kChangeTag);
   caption->stopAllActionsByTag(kChangeTag);
-  picture->runAction(pv::Spawn::create(
-             pv::Sequence::create(pv::ScaleTo::create(0, fromScale), pv::ScaleTo::create(time, scale)),
-             pv::Sequence::create(pv::FadeTo::create(0, 0), pv::FadeTo::create(time, target))),
-         kChangeTag);
+  picture->runAction(
+      pv::Spawn::create(pv::Sequence::create(pv::ScaleTo::create(0, fromScale), pv::ScaleTo::create(time, scale)),
+                        pv::Sequence::create(pv::FadeTo::create(0, 0), pv::FadeTo::create(time, target))),
+      kChangeTag);
   caption->setOpacity(255);
   caption->runAction(pv::Sequence::create(pv::MoveTo::create(0, pv::Vec2(captionFromX, 320)),
-                              pv::EaseOut::create(pv::MoveTo::create(time, pv::Vec2(320, 320)), 5)),
-         kChangeTag);
+                                          pv::EaseOut::create(pv::MoveTo::create(time, pv::Vec2(320, 320)), 5)),
+                     kChangeTag);
 }
 
 }  // namespace
@@ -163,16 +162,16 @@ void RazovZukan::CF_BIG_FADEON_START(float delay) {
   const uint8_t target = owned ? 255 : static_cast<uint8_t>(NOT_OPEN_ALPHA);
   picture->stopAllActionsByTag(kChangeTag);
   caption->stopAllActionsByTag(kChangeTag);
-  picture->runAction(pv::Spawn::create(pv::Sequence::create(pv::DelayTime::create(delay),
-                                                pv::ScaleTo::create(0, UKIYOE_SCALE * 0.25f),
-                                                pv::ScaleTo::create(CF_TIME, UKIYOE_SCALE)),
-                           pv::Sequence::create(pv::DelayTime::create(delay), pv::FadeTo::create(0, 0),
-                                                pv::FadeTo::create(CF_TIME, target))),
-         kChangeTag);
+  picture->runAction(
+      pv::Spawn::create(pv::Sequence::create(pv::DelayTime::create(delay), pv::ScaleTo::create(0, UKIYOE_SCALE * 0.25f),
+                                             pv::ScaleTo::create(CF_TIME, UKIYOE_SCALE)),
+                        pv::Sequence::create(pv::DelayTime::create(delay), pv::FadeTo::create(0, 0),
+                                             pv::FadeTo::create(CF_TIME, target))),
+      kChangeTag);
   if (owned) {
     caption->runAction(pv::Sequence::create(pv::DelayTime::create(delay), pv::FadeTo::create(0, 0),
-                                pv::DelayTime::create(CF_TIME), pv::FadeTo::create(0, 255)),
-           kChangeTag);
+                                            pv::DelayTime::create(CF_TIME), pv::FadeTo::create(0, 255)),
+                       kChangeTag);
   } else {
     // A sealed first picture keeps its caption hidden until the first change.
     caption->setOpacity(0);
@@ -255,12 +254,13 @@ void RazovZukan::GIRAGIRA_START(float) {
   };
   for (const Glitter& g : {Glitter{SENKOU_LIGHT_1_Sp, 2.0f * 0.5f, 2.2f, 0.8f, 0.6f * 0.5f, 1.4f, 0.6f * 0.5f},
                            Glitter{SENKOU_LIGHT_2_Sp, 0.7f * 0.5f, 3.4f, 1.6f, 0.6f * 0.3f, 0.7f, 0.6f * 0.4f}}) {
-    g.ray->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(g.fade, 100), pv::FadeTo::create(g.fade, 255))),
-           1);
+    g.ray->runAction(pv::RepeatForever::create(
+                         pv::Sequence::create(pv::FadeTo::create(g.fade, 100), pv::FadeTo::create(g.fade, 255))),
+                     1);
     g.ray->runAction(pv::RepeatForever::create(pv::RotateBy::create(g.turn, 360)), 2);
     g.ray->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::ScaleTo::create(g.timeA, s * g.scaleA),
-                                                          pv::ScaleTo::create(g.timeB, s * g.scaleB))),
-           3);
+                                                                    pv::ScaleTo::create(g.timeB, s * g.scaleB))),
+                     3);
   }
 }
 
@@ -299,10 +299,10 @@ void RazovZukan::MAGIC_frame_Make() {
   base->setScale(W / 640.0f);
   base->setOpacity(255);
   MAGIC_frame->addChild(base, 1, 1);
+  base->runAction(
+      pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0), pv::RotateBy::create(4.0f, -360))));
   base->runAction(pv::RepeatForever::create(
-      pv::Sequence::create(pv::DelayTime::create(0), pv::RotateBy::create(4.0f, -360))));
-  base->runAction(pv::RepeatForever::create(pv::Sequence::create(
-      pv::DelayTime::create(0), pv::FadeTo::create(1.5f, 50), pv::FadeTo::create(1.5f, 255))));
+      pv::Sequence::create(pv::DelayTime::create(0), pv::FadeTo::create(1.5f, 50), pv::FadeTo::create(1.5f, 255))));
 
   pv::Sprite* lower = pv::Sprite::create("MAHOUJIN_01.png");
   pv::Sprite* upper = pv::Sprite::create("MAHOUJIN_02.png");
@@ -316,10 +316,10 @@ void RazovZukan::MAGIC_frame_Make() {
   upper->setOpacity(0);
   base->addChild(lower, 1, 1);
   base->addChild(upper, 2, 2);
-  lower->runAction(pv::RepeatForever::create(pv::Sequence::create(
-      pv::CallFunc::create([this] { MAHOJIM_CHG1(); }), pv::DelayTime::create(MAHOJIN_FADE_TIME))));
-  upper->runAction(pv::RepeatForever::create(pv::Sequence::create(
-      pv::CallFunc::create([this] { MAHOJIM_CHG2(); }), pv::DelayTime::create(MAHOJIN_FADE_TIME))));
+  lower->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::CallFunc::create([this] { MAHOJIM_CHG1(); }),
+                                                                  pv::DelayTime::create(MAHOJIN_FADE_TIME))));
+  upper->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::CallFunc::create([this] { MAHOJIM_CHG2(); }),
+                                                                  pv::DelayTime::create(MAHOJIN_FADE_TIME))));
 }
 
 namespace {

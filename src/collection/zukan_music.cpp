@@ -36,9 +36,9 @@ void RazovZukan::CD_frame_Make() {
 void RazovZukan::MAKE_SONG_EXP() {
   // A little above the middle between the button row and the disc.
   const float y = (SONG_EXP_Y2 + SONG_EXP_Y1) * 0.5f + (SONG_EXP_Y1 - SONG_EXP_Y2) * 0.15f;
-  pv::Label* label = pv::Label::createWithSystemFont(SongCaption(NOW_SONG_NO), "ArialRoundedMTBold", FONT_SIZE * 1.8f,
-                                                     pv::Size::ZERO, pv::TextHAlignment::CENTER,
-                                                     pv::TextVAlignment::TOP);
+  pv::Label* label =
+      pv::Label::createWithSystemFont(SongCaption(NOW_SONG_NO), "ArialRoundedMTBold", FONT_SIZE * 1.8f, pv::Size::ZERO,
+                                      pv::TextHAlignment::CENTER, pv::TextVAlignment::TOP);
   if (!label) {
     pv::Log("RazovZukan::MAKE_SONG_EXP() music_infoLabel NULL");
     return;
@@ -118,13 +118,13 @@ void RazovZukan::CD_Animation_Start() {
   MakeDisc(open, 0);
   if (!cd_circle_sp) return;
   if (open)
-    cd_circle_sp->runAction(pv::RepeatForever::create(
-        pv::Sequence::create(pv::DelayTime::create(0), pv::RotateBy::create(1.0f, 360))));
+    cd_circle_sp->runAction(
+        pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0), pv::RotateBy::create(1.0f, 360))));
   cd_circle_sp->runAction(pv::Sequence::create(pv::DelayTime::create(0), pv::ScaleTo::create(0, CD_SCALE * 0.25f),
                                                pv::ScaleTo::create(CF_TIME, CD_SCALE),
                                                pv::CallFunc::create([this] { CF_START_CD_STAR(); })));
-  cd_circle_sp->runAction(pv::Sequence::create(pv::DelayTime::create(0), pv::FadeTo::create(0, 0),
-                                               pv::FadeTo::create(CF_TIME, 255)));
+  cd_circle_sp->runAction(
+      pv::Sequence::create(pv::DelayTime::create(0), pv::FadeTo::create(0, 0), pv::FadeTo::create(CF_TIME, 255)));
 }
 
 void RazovZukan::CF_START_CD_STAR() {
@@ -146,8 +146,7 @@ void RazovZukan::CD_Animation_Stop() {
     return;
   }
   cd_circle_sp->runAction(pv::FadeTo::create(CF_TIME, 0));
-  cd_circle_sp->runAction(pv::Sequence::create(pv::DelayTime::create(0),
-                                               pv::ScaleTo::create(CF_TIME, CD_SCALE * 0.25f),
+  cd_circle_sp->runAction(pv::Sequence::create(pv::DelayTime::create(0), pv::ScaleTo::create(CF_TIME, CD_SCALE * 0.25f),
                                                pv::CallFunc::create([this] { CF_END_CD_DEL(); })));
 }
 
@@ -237,7 +236,9 @@ void RazovZukan::END_CD_MOVE() {
 
 pv::Node* RazovZukan::SongCaptionNode(const char* caller) {
   pv::Node* label = getChildByTag(kTagSongCaption);
-  if (!label) pv::Log("RazovZukan::%s music_infoLabel%s", caller, std::string(caller) == "CHG_SONG_EXP" ? " 取得失敗" : "取得失敗");
+  if (!label)
+    pv::Log("RazovZukan::%s music_infoLabel%s", caller,
+            std::string(caller) == "CHG_SONG_EXP" ? " 取得失敗" : "取得失敗");
   return label;
 }
 
@@ -250,5 +251,6 @@ void RazovZukan::FADE_ON_SONG_EXP() {
 }
 
 void RazovZukan::CHG_SONG_EXP() {
-  if (auto* label = dynamic_cast<pv::Label*>(SongCaptionNode("CHG_SONG_EXP"))) label->setString(SongCaption(NOW_SONG_NO));
+  if (auto* label = dynamic_cast<pv::Label*>(SongCaptionNode("CHG_SONG_EXP")))
+    label->setString(SongCaption(NOW_SONG_NO));
 }

@@ -46,10 +46,8 @@ pv::Node* Show(pv::Node* layer, float delayIn, float stay, float y, const std::s
   }
   if (!onEnd) onEnd = [](pv::Node* n) { MessageTicker::remove(n); };
   frame->runAction(pv::Sequence::create(
-      pv::DelayTime::create(delayIn),
-      pv::EaseOut::create(pv::MoveTo::create(0.3f, pv::Vec2(win.width / 2, y)), 3),
-      pv::DelayTime::create(stay),
-      pv::EaseIn::create(pv::MoveTo::create(0.3f, pv::Vec2(-win.width, y)), 3),
+      pv::DelayTime::create(delayIn), pv::EaseOut::create(pv::MoveTo::create(0.3f, pv::Vec2(win.width / 2, y)), 3),
+      pv::DelayTime::create(stay), pv::EaseIn::create(pv::MoveTo::create(0.3f, pv::Vec2(-win.width, y)), 3),
       pv::CallFuncN::create(std::move(onEnd))));
   return frame;
 }

@@ -13,8 +13,8 @@ extern const char* const kAppActivityClassPath;
 
 // Result of a static-method look-up on the activity class.
 struct ActivityMethodRef {
-  pv::JNIEnv* env = nullptr;     // the calling thread's environment
-  pv::jclass classRef = nullptr; // local reference to the activity class
+  pv::JNIEnv* env = nullptr;      // the calling thread's environment
+  pv::jclass classRef = nullptr;  // local reference to the activity class
   pv::jmethodID methodId = nullptr;
 };
 

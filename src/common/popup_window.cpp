@@ -49,6 +49,5 @@ pv::Sprite* PopupWindow::addPanel(pv::Node* layer, const std::string& picture, i
 
 void PopupWindow::slideIn(pv::Node* panel, const pv::Vec2& to) {
   if (!panel) return;
-  panel->runAction(
-      pv::Sequence::create(pv::DelayTime::create(0), pv::EaseIn::create(pv::MoveTo::create(0.2f, to), 2)));
+  panel->runAction(pv::Sequence::create(pv::DelayTime::create(0), pv::EaseIn::create(pv::MoveTo::create(0.2f, to), 2)));
 }

@@ -33,8 +33,8 @@ class PopupWindow {
   static pv::Sprite* addDimmer(pv::Node* layer, int tag, uint8_t opacity);
   // The panel picture at `from`, scaled, with the frame as its child 0; added with the tag as z-order.
   // A missing picture gives a plain panel of the design size, so the window still works.
-  static pv::Sprite* addPanel(pv::Node* layer, const std::string& picture, int tag, float scale,
-                              const pv::Vec2& from, uint8_t frameOpacity);
+  static pv::Sprite* addPanel(pv::Node* layer, const std::string& picture, int tag, float scale, const pv::Vec2& from,
+                              uint8_t frameOpacity);
   // Slides the panel to `to`: a zero delay, then 0.2 s with ease-in rate 2.
   static void slideIn(pv::Node* panel, const pv::Vec2& to);
   // The centre of the window.

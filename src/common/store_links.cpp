@@ -7,9 +7,9 @@
 #define PLIMVORA_IOS(pkg) "https://apps.apple.com/app/" pkg
 #define PLIMVORA_AMZ(pkg) "https://www.amazon.com/gp/mas/dl/android?p=" pkg
 
-#define PLIMVORA_ROWS(M)                                                                              \
-  M(PLIMVORA_APP_ID), M("org.plimvora.tiles"), M("org.plimvora.reels"), M("org.plimvora.dice"),   \
-      M("org.plimvora.cards"), M("org.plimvora.lamps"), M("org.plimvora.zoo"), M("org.plimvora.go"),   \
+#define PLIMVORA_ROWS(M)                                                                                   \
+  M(PLIMVORA_APP_ID), M("org.plimvora.tiles"), M("org.plimvora.reels"), M("org.plimvora.dice"),            \
+      M("org.plimvora.cards"), M("org.plimvora.lamps"), M("org.plimvora.zoo"), M("org.plimvora.go"),       \
       M("org.plimvora.chess"), M("org.plimvora.puzzle"), M("org.plimvora.clock"), M("org.plimvora.music"), \
       M("org.plimvora.draw")
 
@@ -21,7 +21,7 @@ const char* const StoreLinks::kMakerPage = "https://play.google.com/store/apps/d
 const char* const StoreLinks::kAppleUrls[13] = {PLIMVORA_ROWS(PLIMVORA_IOS)};
 const char* const StoreLinks::kGoogleUrls[13] = {PLIMVORA_ROWS(PLIMVORA_GP)};
 const char* const StoreLinks::kAmazonUrls[4] = {PLIMVORA_AMZ(PLIMVORA_APP_ID), PLIMVORA_AMZ("org.plimvora.tiles"),
-                                               PLIMVORA_AMZ("org.plimvora.reels"), PLIMVORA_AMZ("org.plimvora.zoo")};
+                                                PLIMVORA_AMZ("org.plimvora.reels"), PLIMVORA_AMZ("org.plimvora.zoo")};
 
 const char* const StoreLinks::kCreditRolesJa[8] = {"女性キャラ", "Music", "Music", "Music",
                                                    "Sound",      "Sound", "Voice", "Advice"};
@@ -29,10 +29,9 @@ const char* const StoreLinks::kCreditRolesOther[8] = {"Charactor", "Music", "Mus
                                                       "Sound",     "Sound", "Voice", "Advice"};
 // Every picture, tune and sound of the game is made by its own generators.
 const char* const StoreLinks::kCreditParties[8] = {
-    "Plimvora picture tools", "Plimvora tune maker", "Plimvora tune maker", "Plimvora tune maker",
+    "Plimvora picture tools", "Plimvora tune maker",  "Plimvora tune maker",  "Plimvora tune maker",
     "Plimvora sound maker",   "Plimvora sound maker", "Plimvora voice maker", "Plimvora team"};
 const char* const StoreLinks::kCreditUrls[8] = {
-    "https://plimvora.org/credits/pictures", "https://plimvora.org/credits/music",
-    "https://plimvora.org/credits/music",    "https://plimvora.org/credits/music",
-    "https://plimvora.org/credits/sound",    "https://plimvora.org/credits/sound",
+    "https://plimvora.org/credits/pictures", "https://plimvora.org/credits/music", "https://plimvora.org/credits/music",
+    "https://plimvora.org/credits/music",    "https://plimvora.org/credits/sound", "https://plimvora.org/credits/sound",
     "https://plimvora.org/credits/voice",    "https://plimvora.org/credits/team"};

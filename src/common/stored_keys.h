@@ -101,7 +101,7 @@ struct StoredKeyInfo {
   bool isDouble;        // stored as a double, else as an int
   double defaultValue;  // passed at every read
   OutOfRange policy;
-  double lo, hi;        // the accepted range when policy is not Keep
+  double lo, hi;  // the accepted range when policy is not Keep
 };
 
 // Reads and writes through the schema, so every scene uses the same keys, types, defaults and ranges.

@@ -138,14 +138,14 @@ bool WindowSet::close(int id, const pv::Vec2& to) {
   }
   if (w->panel) {
     w->panel->stopAllActions();
-    w->panel->runAction(pv::Sequence::create(
-        {pv::DelayTime::create(0), pv::EaseIn::create(pv::MoveTo::create(kCloseTime, to), 2),
-         pv::CallFunc::create([this, serial] {
-           if (Window* w = findSerial(serial)) {
-             removePanel(*w);
-             settle(serial);
-           }
-         })}));
+    w->panel->runAction(
+        pv::Sequence::create({pv::DelayTime::create(0), pv::EaseIn::create(pv::MoveTo::create(kCloseTime, to), 2),
+                              pv::CallFunc::create([this, serial] {
+                                if (Window* w = findSerial(serial)) {
+                                  removePanel(*w);
+                                  settle(serial);
+                                }
+                              })}));
   } else if (!w->extras.empty()) {
     removePanel(*w);
   }

@@ -54,9 +54,9 @@ const SongRow kSongRows[kSongs] = {
     {"nc110939_64kbps.ogg", "Fight", " by Shin Oboro"},
 };
 
-const char* const kVoices[] = {"are_01",  "arere_01", "chottoo_01", "doki_01", "hya_01",     "ijiwaru_01",
-                               "mattakumou_03", "migi_01", "migi_02", "nmou_01", "oi_02", "are_02",
-                               "ee_01", "ehe_01", "haa_06", "kora_01", "kyuukei_05", "yada_01"};
+const char* const kVoices[] = {"are_01",        "arere_01", "chottoo_01", "doki_01", "hya_01",     "ijiwaru_01",
+                               "mattakumou_03", "migi_01",  "migi_02",    "nmou_01", "oi_02",      "are_02",
+                               "ee_01",         "ehe_01",   "haa_06",     "kora_01", "kyuukei_05", "yada_01"};
 
 // Locked-caption words of one language: locked word, hint label, then the five hints.
 struct LockedWords {
@@ -65,8 +65,10 @@ struct LockedWords {
   const char* hint[5];  // none, circles, characters, bamboos, condition
 };
 
-const LockedWords kLockedJa = {"未解放", "ヒント", {"なし", "ピンズモード", "マンズモード", "ソウズモード", "ある条件＋電源OFF演出"}};
-const LockedWords kLockedEn = {"Locked", "Hint", {"None", "Circles mode", "Character mode", "Bamboos mode", "Power OFF event"}};
+const LockedWords kLockedJa = {
+    "未解放", "ヒント", {"なし", "ピンズモード", "マンズモード", "ソウズモード", "ある条件＋電源OFF演出"}};
+const LockedWords kLockedEn = {
+    "Locked", "Hint", {"None", "Circles mode", "Character mode", "Bamboos mode", "Power OFF event"}};
 const LockedWords kLockedTw = {"鎖定", "暗示", {"無", "筒子模式", "萬子模式", "索子模式", "關機事件"}};
 const LockedWords kLockedCn = {"锁定", "暗示", {"无", "筒子模式", "萬子模式", "索子模式", "关机事件"}};
 
@@ -84,21 +86,65 @@ const LockedWords& LockedFor(int language) {
 
 // Hall names in index order; 28 and 33 are the same hall.
 const char* const kHallNames[] = {
-    "ミカド会館",            "パーラー サンシャイン", "パーラー ギンガ",       "アサヒ会館",
-    "パーラー ルーレット",   "ヒノデ会館",            "パーラー オーロラ",     "パーラー ダイヤモンド",
-    "パーラー コスモス",     "ホシゾラ館",            "パーラー ミラクル",     "パーラー ラッキー・スター",
-    "パーラー ゴールデン",   "ツバキ館",              "パーラー フェニックス", "パーラー マリン",
-    "パーラー キャッスル",   "ドリーム センター",     "パラダイス センター",   "エース センター",
-    "グランド センター",     "ロイヤル センター",     "ビクトリー センター",   "プラザ センター",
-    "ヤマト会館",            "スーパー・ジャンボ センター", "パーラー ハーモニー", "パーラー スバル",
-    "パーラー ミナミ",       "サクラ館",              "パーラー ウィナーズ",   "パーラー ジュピター",
-    "パーラー セブンスター", "パーラー ミナミ",       "クリスタル パレス",     "エンペラー パレス",
-    "シルバー パレス",       "ミラージュ パレス",     "ヒカリ館",              "ゴールド・ラッシュ パレス",
-    "ネオン パレス",         "ホウオウ会館",          "タイヨウ会館",          "パーラー ビッグ777Z",
-    "パーラー アトム",       "パーラー レインボー",   "パーラー カーニバル",   "パーラー ファンタジー",
-    "パーラー メトロ",       "パーラー ノヴァ",       "パーラー スターダスト", "パーラー リバティ",
-    "パーラー ペガサス",     "パーラー トレジャー",   "コガネ会館",            "ミヤコ会館",
-    "ツキミ館",              "パーラー ブルーオーシャン", "パーラー ハッピーデイズ",
+    "ミカド会館",
+    "パーラー サンシャイン",
+    "パーラー ギンガ",
+    "アサヒ会館",
+    "パーラー ルーレット",
+    "ヒノデ会館",
+    "パーラー オーロラ",
+    "パーラー ダイヤモンド",
+    "パーラー コスモス",
+    "ホシゾラ館",
+    "パーラー ミラクル",
+    "パーラー ラッキー・スター",
+    "パーラー ゴールデン",
+    "ツバキ館",
+    "パーラー フェニックス",
+    "パーラー マリン",
+    "パーラー キャッスル",
+    "ドリーム センター",
+    "パラダイス センター",
+    "エース センター",
+    "グランド センター",
+    "ロイヤル センター",
+    "ビクトリー センター",
+    "プラザ センター",
+    "ヤマト会館",
+    "スーパー・ジャンボ センター",
+    "パーラー ハーモニー",
+    "パーラー スバル",
+    "パーラー ミナミ",
+    "サクラ館",
+    "パーラー ウィナーズ",
+    "パーラー ジュピター",
+    "パーラー セブンスター",
+    "パーラー ミナミ",
+    "クリスタル パレス",
+    "エンペラー パレス",
+    "シルバー パレス",
+    "ミラージュ パレス",
+    "ヒカリ館",
+    "ゴールド・ラッシュ パレス",
+    "ネオン パレス",
+    "ホウオウ会館",
+    "タイヨウ会館",
+    "パーラー ビッグ777Z",
+    "パーラー アトム",
+    "パーラー レインボー",
+    "パーラー カーニバル",
+    "パーラー ファンタジー",
+    "パーラー メトロ",
+    "パーラー ノヴァ",
+    "パーラー スターダスト",
+    "パーラー リバティ",
+    "パーラー ペガサス",
+    "パーラー トレジャー",
+    "コガネ会館",
+    "ミヤコ会館",
+    "ツキミ館",
+    "パーラー ブルーオーシャン",
+    "パーラー ハッピーデイズ",
 };
 static_assert(sizeof kHallNames / sizeof kHallNames[0] == 59, "59 hall names");
 
@@ -158,10 +204,18 @@ const char* Vesko_Data::GET_File_NAME_MJ_PIN(int i) const { return Row(FILE_NAME
 const char* Vesko_Data::GET_File_NAME_MJ_MAN(int i) const { return Row(FILE_NAME_MJ_MAN, i, "GET_File_NAME_MJ_MAN"); }
 const char* Vesko_Data::GET_File_NAME_MJ_SOU(int i) const { return Row(FILE_NAME_MJ_SOU, i, "GET_File_NAME_MJ_SOU"); }
 const char* Vesko_Data::GET_File_NAME_MJ_JI(int i) const { return Row(FILE_NAME_MJ_JI, i, "GET_File_NAME_MJ_JI"); }
-const char* Vesko_Data::GET_File_NAME_MJ_G_PIN(int i) const { return Row(FILE_NAME_MJ_G_PIN, i, "GET_File_NAME_MJ_G_PIN"); }
-const char* Vesko_Data::GET_File_NAME_MJ_G_MAN(int i) const { return Row(FILE_NAME_MJ_G_MAN, i, "GET_File_NAME_MJ_G_MAN"); }
-const char* Vesko_Data::GET_File_NAME_MJ_G_SOU(int i) const { return Row(FILE_NAME_MJ_G_SOU, i, "GET_File_NAME_MJ_G_SOU"); }
-const char* Vesko_Data::GET_File_NAME_MJ_G_JI(int i) const { return Row(FILE_NAME_MJ_G_JI, i, "GET_File_NAME_MJ_G_JI"); }
+const char* Vesko_Data::GET_File_NAME_MJ_G_PIN(int i) const {
+  return Row(FILE_NAME_MJ_G_PIN, i, "GET_File_NAME_MJ_G_PIN");
+}
+const char* Vesko_Data::GET_File_NAME_MJ_G_MAN(int i) const {
+  return Row(FILE_NAME_MJ_G_MAN, i, "GET_File_NAME_MJ_G_MAN");
+}
+const char* Vesko_Data::GET_File_NAME_MJ_G_SOU(int i) const {
+  return Row(FILE_NAME_MJ_G_SOU, i, "GET_File_NAME_MJ_G_SOU");
+}
+const char* Vesko_Data::GET_File_NAME_MJ_G_JI(int i) const {
+  return Row(FILE_NAME_MJ_G_JI, i, "GET_File_NAME_MJ_G_JI");
+}
 
 const char* Vesko_Data::GET_File_NAME_UKIYOE(int animal) const {
   return Row(FILE_NAME_UKIYOE, animal, "GET_File_NAME_UKIYOE");
@@ -182,7 +236,9 @@ const char* Vesko_Data::GET_File_NAME_CD_SONG_EXP(int song) const {
 const char* Vesko_Data::GET_File_NAME_CD_SONG_CLOSE(int song) const {
   return Row(FILE_NAME_CD_SONG_CLOSE, song, "GET_File_NAME_CD_SONG_CLOSE");
 }
-const char* Vesko_Data::GET_File_NAME_VOICE(int voice) const { return Row(FILE_NAME_VOICE, voice, "GET_File_NAME_VOICE"); }
+const char* Vesko_Data::GET_File_NAME_VOICE(int voice) const {
+  return Row(FILE_NAME_VOICE, voice, "GET_File_NAME_VOICE");
+}
 
 const char* Vesko_Data::GET_VENRO_SHOP_NAME(int index) const {
   return Row(VENRO_SHOP_NAME, index, "GET_VENRO_SHOP_NAME");

@@ -116,7 +116,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
   Entry* e = find(target);
   if (!e) return 0;
-  return static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a != nullptr; }));
+  return static_cast<size_t>(
+      std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a != nullptr; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {

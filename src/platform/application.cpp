@@ -300,7 +300,8 @@ int Application::run(int argc, char** argv) {
     });
   }
   double rssNext = plan.rssEvery;
-  const double wallStart = static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double wallStart =
+      static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
   if (plan.rssEvery > 0) Log("Application: resident %ld kB at 0 s", ResidentKb());
   uint64_t freq = SDL_GetPerformanceFrequency();
   auto wallNow = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq); };
@@ -357,13 +358,13 @@ int Application::run(int argc, char** argv) {
       s.done = true;
       SoftwareCanvas canvas(width, height);
       director->drawScene(canvas);
-      if (canvas.savePNG(s.file))
-        Log("Application: screenshot at %.3f s written to %s", clock, s.file.c_str());
+      if (canvas.savePNG(s.file)) Log("Application: screenshot at %.3f s written to %s", clock, s.file.c_str());
     }
     if (plan.rssEvery > 0 && clock + 1e-9 >= rssNext) {
       Log("Application: resident %ld kB at %.0f s", ResidentKb(), clock);
-      if (window) Log("Application: window drew %llu frames by %.3f s of wall time", static_cast<unsigned long long>(drawn),
-                      wallNow() - wallStart);
+      if (window)
+        Log("Application: window drew %llu frames by %.3f s of wall time", static_cast<unsigned long long>(drawn),
+            wallNow() - wallStart);
       rssNext += plan.rssEvery;
     }
     if (plan.endAtLogSeen) {

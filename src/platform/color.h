@@ -36,7 +36,8 @@ struct Color4F {
   constexpr Color4F() = default;
   constexpr Color4F(float rr, float gg, float bb, float aa) : r(rr), g(gg), b(bb), a(aa) {}
   constexpr explicit Color4F(const Color4B& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
-  constexpr explicit Color4F(const Color3B& c, float aa = 1) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(aa) {}
+  constexpr explicit Color4F(const Color3B& c, float aa = 1)
+      : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(aa) {}
   constexpr bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
   static const Color4F WHITE, BLACK;
 };
@@ -54,6 +55,7 @@ inline constexpr Color4F Color4F::WHITE{1, 1, 1, 1};
 inline constexpr Color4F Color4F::BLACK{0, 0, 0, 1};
 
 inline uint8_t ClampColorByte(float v) { return v <= 0 ? 0 : v >= 1 ? 255 : static_cast<uint8_t>(v * 255.0f + 0.5f); }
-inline Color4B::Color4B(const Color4F& c) : r(ClampColorByte(c.r)), g(ClampColorByte(c.g)), b(ClampColorByte(c.b)), a(ClampColorByte(c.a)) {}
+inline Color4B::Color4B(const Color4F& c)
+    : r(ClampColorByte(c.r)), g(ClampColorByte(c.g)), b(ClampColorByte(c.b)), a(ClampColorByte(c.a)) {}
 
 }  // namespace pv

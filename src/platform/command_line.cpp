@@ -9,10 +9,14 @@ namespace pv {
 
 CommandLine::CommandLine() {
   addFlag("headless", false, "run without a window on a virtual clock, as fast as possible");
-  addFlag("seconds", true, "S: end the run after S seconds of game time (exit 0)",
-          [](const std::string& v) { double s; return parseSeconds(v, s); });
-  addFlag("frames", true, "N: end the run after N frames (exit 0)",
-          [](const std::string& v) { uint64_t n; return parseUnsigned(v, n); });
+  addFlag("seconds", true, "S: end the run after S seconds of game time (exit 0)", [](const std::string& v) {
+    double s;
+    return parseSeconds(v, s);
+  });
+  addFlag("frames", true, "N: end the run after N frames (exit 0)", [](const std::string& v) {
+    uint64_t n;
+    return parseUnsigned(v, n);
+  });
   addFlag("screenshot-at", true, "S:FILE: write the screen at S seconds to FILE as PNG (repeatable)",
           [](const std::string& v) {
             size_t c = v.find(':');
@@ -23,13 +27,20 @@ CommandLine::CommandLine() {
   addFlag("data-dir", true, "DIR: folder of the save data (created when missing)",
           [](const std::string& v) { return !v.empty(); });
   addFlag("size", true, "WxH: window size the game lays out from (width >= 320, portrait, H/W >= 4/3)",
-          [](const std::string& v) { int w, h; return parseSize(v, w, h); });
-  addFlag("seed", true, "N: seed of the random sources, for repeatable runs",
-          [](const std::string& v) { uint64_t n; return parseUnsigned(v, n); });
+          [](const std::string& v) {
+            int w, h;
+            return parseSize(v, w, h);
+          });
+  addFlag("seed", true, "N: seed of the random sources, for repeatable runs", [](const std::string& v) {
+    uint64_t n;
+    return parseUnsigned(v, n);
+  });
   addFlag("end-at-log", true, "TEXT: end the run (exit 0) after the frame that logs a line containing TEXT",
           [](const std::string& v) { return !v.empty(); });
-  addFlag("rss-every", true, "S: log the resident memory every S seconds of game time",
-          [](const std::string& v) { double s; return parseSeconds(v, s) && s > 0; });
+  addFlag("rss-every", true, "S: log the resident memory every S seconds of game time", [](const std::string& v) {
+    double s;
+    return parseSeconds(v, s) && s > 0;
+  });
   addFlag("log", true, "FILE: append the whole engine log to FILE, each line starting with its game time",
           [](const std::string& v) { return !v.empty(); });
   addFlag("verbose", false, "in a window, show the whole engine log on standard error, not only warnings");

@@ -33,7 +33,7 @@ class ControlButton : public Control {
   static ControlButton* create(Node* title, Node* background);
   // A button with a text title: the label's setString shows the title of each state.
   template <typename L>
-    requires requires(L* l, const std::string& s) { l->setString(s); }
+  requires requires(L* l, const std::string& s) { l->setString(s); }
   static ControlButton* create(L* label, Node* background) {
     ControlButton* b = create(static_cast<Node*>(label), background);
     if (b) {

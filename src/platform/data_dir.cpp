@@ -26,8 +26,7 @@ int DataDir::open(const std::string& dir) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec || !fs::is_directory(dir)) {
-    Log("plimvora: cannot make data dir %s: %s", dir.c_str(),
-        ec ? ec.message().c_str() : "not a directory");
+    Log("plimvora: cannot make data dir %s: %s", dir.c_str(), ec ? ec.message().c_str() : "not a directory");
     return kExitStatus;
   }
   std::string folder = dir;

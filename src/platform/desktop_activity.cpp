@@ -116,8 +116,7 @@ bool DesktopActivity::startOpener(const std::string& url) const {
     _exit(grandchild < 0 ? 1 : 0);
   }
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
   return true;
 }
 

@@ -17,7 +17,7 @@ class DesktopActivity {
   static constexpr int kNoShareClient = -1;
 
   struct Options {
-    bool headless = false;  // record URLs instead of opening a browser
+    bool headless = false;     // record URLs instead of opening a browser
     int languageOverride = 0;  // the --lang value, 1 to 4; 0 uses the locale
     // Runs a function on the main thread at the next frame (the core's main-thread queue).
     std::function<void(std::function<void()>)> postToMainThread;

@@ -22,7 +22,9 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : scheduler_(new Scheduler()), actions_(new ActionManager()), events_(new EventDispatcher()),
+    : scheduler_(new Scheduler()),
+      actions_(new ActionManager()),
+      events_(new EventDispatcher()),
       textures_(new TextureCache()) {}
 
 void Director::runWithScene(Scene* scene) {

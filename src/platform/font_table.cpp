@@ -50,7 +50,9 @@ const std::vector<Entry>& Table() {
       {"fonts/7barPBd.TTF",
        {{"fonts/7barPBd.TTF", "", 0, true}, {"DSEG7Classic-Bold", kTtf, 0, false}, kDejaVuBold, kNotoCjkBold}},
       {"fonts/Let_s_go_Digital_Regular.ttf",
-       {{"fonts/Let_s_go_Digital_Regular.ttf", "", 0, true}, {"DSEG14Classic-Light", kTtf, 0, false}, kDejaVu,
+       {{"fonts/Let_s_go_Digital_Regular.ttf", "", 0, true},
+        {"DSEG14Classic-Light", kTtf, 0, false},
+        kDejaVu,
         kNotoCjk}},
   };
   return table;
@@ -112,8 +114,8 @@ std::string FontTable::findSystemFont(const std::string& baseName) {
   }
   if (result.empty()) {
     std::error_code ec;
-    for (auto i = fs::recursive_directory_iterator("/usr/share/fonts", ec); !ec && i != fs::recursive_directory_iterator();
-         i.increment(ec)) {
+    for (auto i = fs::recursive_directory_iterator("/usr/share/fonts", ec);
+         !ec && i != fs::recursive_directory_iterator(); i.increment(ec)) {
       if (i->path().filename() == baseName) {
         result = i->path().string();
         break;

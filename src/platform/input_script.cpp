@@ -66,8 +66,8 @@ bool InputScript::load(const std::string& path, double shortestPeriod) {
       if (n == 0) break;
       text.append(buf, static_cast<size_t>(n));
       if (text.size() > kMaxBytes) {
-        error_ = "script " + CommandLine::printable(path) + " is larger than " +
-                 std::to_string(kMaxBytes / 1024) + " kB";
+        error_ =
+            "script " + CommandLine::printable(path) + " is larger than " + std::to_string(kMaxBytes / 1024) + " kB";
         break;
       }
     }

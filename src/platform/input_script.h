@@ -20,8 +20,8 @@ class InputScript {
  public:
   enum class Command { TOUCH, MOVE, RELEASE, TAP, BACK, BACKGROUND, FOREGROUND };
   struct Line {
-    double time = 0;    // first time
-    double every = 0;   // repeat period, 0 for once
+    double time = 0;   // first time
+    double every = 0;  // repeat period, 0 for once
     Command command = Command::TOUCH;
     Vec2 pos;
     int lineNumber = 0;

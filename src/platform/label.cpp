@@ -27,8 +27,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
   return FinishCreate(l, l->init() && l->initLabel(text, fontFile, fontSize, dimensions, h, v));
 }
 
-bool Label::initLabel(const std::string& text, const std::string& font, float size, const Size& dims,
-                      TextHAlignment h, TextVAlignment v) {
+bool Label::initLabel(const std::string& text, const std::string& font, float size, const Size& dims, TextHAlignment h,
+                      TextVAlignment v) {
   text_ = text;
   font_ = font;
   fontSize_ = size;

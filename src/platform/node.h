@@ -126,7 +126,8 @@ class Node : public Ref {
   // Callback every frame.
   void schedule(std::function<void(float)> callback, const std::string& key) { schedule(std::move(callback), 0, key); }
   // Repeating callback with a repeat count (fires repeat + 1 times) and a first delay.
-  void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay, const std::string& key);
+  void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                const std::string& key);
   // One call after `delay` seconds.
   void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
   void unschedule(const std::string& key);

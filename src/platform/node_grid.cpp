@@ -36,7 +36,8 @@ void NodeGrid::visit(Renderer& renderer, const Transform& parentTransform) {
     return;
   }
   Size win = Director::getInstance()->getWinSize();
-  int w = std::max(1, static_cast<int>(std::lround(win.width))), h = std::max(1, static_cast<int>(std::lround(win.height)));
+  int w = std::max(1, static_cast<int>(std::lround(win.width))),
+      h = std::max(1, static_cast<int>(std::lround(win.height)));
   if (!canvas_ || canvas_->width() != w || canvas_->height() != h) canvas_ = std::make_unique<SoftwareCanvas>(w, h);
   if (!canvas_->isValid()) return;
   inner_.clear();

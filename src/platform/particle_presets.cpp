@@ -88,9 +88,13 @@ T* MakePresetEmitter(const char* name, int n) {
 ParticleSun* ParticleSun::create() { return MakePresetEmitter<ParticleSun>("sun", -1); }
 ParticleSun* ParticleSun::createWithTotalParticles(int n) { return MakePresetEmitter<ParticleSun>("sun", n); }
 ParticleGalaxy* ParticleGalaxy::create() { return MakePresetEmitter<ParticleGalaxy>("galaxy", -1); }
-ParticleGalaxy* ParticleGalaxy::createWithTotalParticles(int n) { return MakePresetEmitter<ParticleGalaxy>("galaxy", n); }
+ParticleGalaxy* ParticleGalaxy::createWithTotalParticles(int n) {
+  return MakePresetEmitter<ParticleGalaxy>("galaxy", n);
+}
 ParticleMeteor* ParticleMeteor::create() { return MakePresetEmitter<ParticleMeteor>("meteor", -1); }
-ParticleMeteor* ParticleMeteor::createWithTotalParticles(int n) { return MakePresetEmitter<ParticleMeteor>("meteor", n); }
+ParticleMeteor* ParticleMeteor::createWithTotalParticles(int n) {
+  return MakePresetEmitter<ParticleMeteor>("meteor", n);
+}
 ParticleFire* ParticleFire::create() { return MakePresetEmitter<ParticleFire>("fire", -1); }
 ParticleFire* ParticleFire::createWithTotalParticles(int n) { return MakePresetEmitter<ParticleFire>("fire", n); }
 ParticleSnow* ParticleSnow::create() { return MakePresetEmitter<ParticleSnow>("snow", -1); }

@@ -59,7 +59,8 @@ PhysicsBody* PhysicsBody::createCircle(float radius, const PhysicsMaterial& mate
 
 PhysicsBody* PhysicsBody::createBox(const Size& size, const PhysicsMaterial& material, const Vec2& offset) {
   PhysicsBody* b = create();
-  b->addShape({ShapeDef::Kind::BOX, offset, Vec2::ZERO, Size(std::fabs(size.width), std::fabs(size.height)), 0, material});
+  b->addShape(
+      {ShapeDef::Kind::BOX, offset, Vec2::ZERO, Size(std::fabs(size.width), std::fabs(size.height)), 0, material});
   return b;
 }
 
@@ -280,9 +281,7 @@ void PhysicsBody::buildShapes(float sx, float sy) {
   auto make = [&](cpBody* body, const ShapeDef& d) {
     cpShape* shape = nullptr;
     switch (d.kind) {
-      case ShapeDef::Kind::CIRCLE:
-        shape = cpCircleShapeNew(body, d.radius * s, cpv(d.a.x * sx, d.a.y * sy));
-        break;
+      case ShapeDef::Kind::CIRCLE: shape = cpCircleShapeNew(body, d.radius * s, cpv(d.a.x * sx, d.a.y * sy)); break;
       case ShapeDef::Kind::BOX: {
         double hw = std::max(kMinExtent, d.size.width * sx / 2.0), hh = std::max(kMinExtent, d.size.height * sy / 2.0);
         double ox = d.a.x * sx, oy = d.a.y * sy;

@@ -154,7 +154,9 @@ void PhysicsWorld::step(float dt) {
           for (cpShape* s : b->shapes_) below = below && cpShapeGetBB(s).t < floor;
           // Alone: Chipmunk sleeps what touches a body with it.
           int touching = 0;
-          if (below) cpBodyEachArbiter(b->body_, [](cpBody*, cpArbiter*, void* n) { ++*static_cast<int*>(n); }, &touching);
+          if (below)
+            cpBodyEachArbiter(
+                b->body_, [](cpBody*, cpArbiter*, void* n) { ++*static_cast<int*>(n); }, &touching);
           if (below && touching == 0) cpBodySleep(b->body_);
         }
       }

@@ -15,7 +15,6 @@
 
 struct cpSpace;
 
-
 namespace pv {
 
 class PhysicsBody;

@@ -17,7 +17,10 @@ class RecordingRenderBackend : public RenderBackend {
 
   explicit RecordingRenderBackend(const Size& size) : size_(size) {}
   Size getDesignSize() const override { return size_; }
-  void beginFrame(const Color4B& clear) override { calls.clear(); ++frames; }
+  void beginFrame(const Color4B& clear) override {
+    calls.clear();
+    ++frames;
+  }
   void drawTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) override {
     calls.push_back({texture, blend, std::vector<Vertex>(vertices, vertices + vertexCount),

@@ -17,12 +17,15 @@ constexpr float kMinCoverArea = 2500;
 // Kept clear of a cover's edge: fill rules and the software renderer's edge nudges.
 constexpr float kCoverMargin = 1;
 
-bool SameColour(const Vertex q[4]) { return q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color; }
+bool SameColour(const Vertex q[4]) {
+  return q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
+}
 
 // Whether four vertices (bottom-left, bottom-right, top-left, top-right) are a parallelogram whose
 // u runs along the first edge and v along the second.
 bool IsPlainQuad(const Vertex q[4]) {
-  if (q[1].uv.y != q[0].uv.y || q[2].uv.x != q[0].uv.x || q[3].uv.x != q[1].uv.x || q[3].uv.y != q[2].uv.y) return false;
+  if (q[1].uv.y != q[0].uv.y || q[2].uv.x != q[0].uv.x || q[3].uv.x != q[1].uv.x || q[3].uv.y != q[2].uv.y)
+    return false;
   float ex = q[1].pos.x + q[2].pos.x - q[0].pos.x - q[3].pos.x;
   float ey = q[1].pos.y + q[2].pos.y - q[0].pos.y - q[3].pos.y;
   float scale = 1 + std::fabs(q[0].pos.x) + std::fabs(q[0].pos.y) + std::fabs(q[3].pos.x) + std::fabs(q[3].pos.y);
@@ -74,10 +77,9 @@ void CutToStoredBox(Texture2D* texture, const Vertex q[4], std::vector<Vertex>& 
     }
     return;
   }
-  const bool upright = (q[0].pos.x == q[2].pos.x && q[1].pos.x == q[3].pos.x && q[0].pos.y == q[1].pos.y &&
-                        q[2].pos.y == q[3].pos.y) ||
-                       (q[0].pos.y == q[2].pos.y && q[1].pos.y == q[3].pos.y && q[0].pos.x == q[1].pos.x &&
-                        q[2].pos.x == q[3].pos.x);
+  const bool upright =
+      (q[0].pos.x == q[2].pos.x && q[1].pos.x == q[3].pos.x && q[0].pos.y == q[1].pos.y && q[2].pos.y == q[3].pos.y) ||
+      (q[0].pos.y == q[2].pos.y && q[1].pos.y == q[3].pos.y && q[0].pos.x == q[1].pos.x && q[2].pos.x == q[3].pos.x);
   // Pieces of a turned quad would meet along slanted edges, where rounding could leave a seam.
   const PixelBox* parts = &box;
   size_t count = 1;
@@ -204,7 +206,8 @@ bool Renderer::showingTexturedParts(const Vertex q[4], const std::vector<Cover>&
       const float dx = cv.cx - q[0].pos.x, dy = cv.cy - q[0].pos.y;
       const float u = dx * a.x + dy * a.y, v = dx * c.x + dy * c.y;
       // Half sizes (cos, sin) at 45, 20 and 70 degrees, kept just inside the circle against rounding.
-      constexpr float kHalf[3][2] = {{0.70710678f, 0.70710678f}, {0.93969262f, 0.34202014f}, {0.34202014f, 0.93969262f}};
+      constexpr float kHalf[3][2] = {
+          {0.70710678f, 0.70710678f}, {0.93969262f, 0.34202014f}, {0.34202014f, 0.93969262f}};
       for (int k = 0; k < 3 && !parts.empty(); ++k) {
         const float hw = cv.r * kHalf[k][0] * 0.999f, hh = cv.r * kHalf[k][1] * 0.999f;
         subtract(u - hw, v - hh, u + hw, v + hh);
@@ -290,10 +293,9 @@ void Renderer::addQuad(Texture2D* texture, BlendFunc blend, const Vertex quad[4]
 
 void Renderer::noteCover(Texture2D* texture, BlendFunc blend, const Vertex q[4]) {
   if (blend == BlendFunc::ADDITIVE) return;
-  const bool upright = (q[0].pos.x == q[2].pos.x && q[1].pos.x == q[3].pos.x && q[0].pos.y == q[1].pos.y &&
-                        q[2].pos.y == q[3].pos.y) ||
-                       (q[0].pos.y == q[2].pos.y && q[1].pos.y == q[3].pos.y && q[0].pos.x == q[1].pos.x &&
-                        q[2].pos.x == q[3].pos.x);
+  const bool upright =
+      (q[0].pos.x == q[2].pos.x && q[1].pos.x == q[3].pos.x && q[0].pos.y == q[1].pos.y && q[2].pos.y == q[3].pos.y) ||
+      (q[0].pos.y == q[2].pos.y && q[1].pos.y == q[3].pos.y && q[0].pos.x == q[1].pos.x && q[2].pos.x == q[3].pos.x);
   auto addRect = [&](float x0, float y0, float x1, float y1) {
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);

@@ -20,8 +20,8 @@ class Texture2D;
 class Renderer {
  public:
   // Appends triangles (world-space vertices); indices refer to the given vertices.
-  void addTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices, size_t vertexCount,
-                    const int* indices, size_t indexCount);
+  void addTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices, size_t vertexCount, const int* indices,
+                    size_t indexCount);
   // Appends one quad given as bottom-left, bottom-right, top-left, top-right.
   void addQuad(Texture2D* texture, BlendFunc blend, const Vertex quad[4]);
 

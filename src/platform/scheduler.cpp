@@ -145,7 +145,8 @@ void Scheduler::update(float frameDt) {
 }
 
 void Scheduler::compact() {
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->removed; }), timers_.end());
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->removed; }),
+                timers_.end());
   updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const auto& u) { return u->removed; }),
                  updates_.end());
   std::stable_sort(updates_.begin(), updates_.end(), [](const auto& a, const auto& b) {

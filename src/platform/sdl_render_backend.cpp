@@ -52,10 +52,14 @@ void SnapUprightQuads(SDL_Vertex* v, int vertexCount, const int* indices, int in
     bool quad = true;
     for (int k = 0; k < 6 && quad; ++k) {
       int id = indices[i + k];
-      if (id < 0 || id >= vertexCount) quad = false;
-      else if (std::find(q, q + n, id) != q + n) continue;
-      else if (n == 4) quad = false;
-      else q[n++] = id;
+      if (id < 0 || id >= vertexCount)
+        quad = false;
+      else if (std::find(q, q + n, id) != q + n)
+        continue;
+      else if (n == 4)
+        quad = false;
+      else
+        q[n++] = id;
     }
     if (!quad || n != 4) continue;
     float xs[4], ys[4], us[4], vs[4];
@@ -115,7 +119,8 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
   return m;
 }
 
-void CutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth, std::vector<SDL_Vertex>& out) {
+void CutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth,
+                 std::vector<SDL_Vertex>& out) {
   float w = std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
   float h = std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
   if (depth == 0 || (w <= kMaxSoftwareTriangle && h <= kMaxSoftwareTriangle)) {

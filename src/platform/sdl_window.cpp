@@ -87,8 +87,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size&
     y = usable.y + kTitleBar + (usable.h - kDecorations - static_cast<int>(size.height)) / 2;
     if (y + static_cast<int>(size.height) > usable.y + usable.h) y = SDL_WINDOWPOS_CENTERED;
   }
-  w->window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(size.width), static_cast<int>(size.height),
-                                flags);
+  w->window_ =
+      SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(size.width), static_cast<int>(size.height), flags);
   if (!w->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -152,8 +152,7 @@ void SdlWindow::pollEvents(const Sink& sink) {
               if (sink.foreground) sink.foreground();
             }
             break;
-          default:
-            break;  // focus changes do nothing: full auto runs unattended beside other windows
+          default: break;  // focus changes do nothing: full auto runs unattended beside other windows
         }
         break;
       case SDL_KEYDOWN:
@@ -187,8 +186,7 @@ void SdlWindow::pollEvents(const Sink& sink) {
           d->queueTouchEnded(static_cast<float>(e.button.x), h - static_cast<float>(e.button.y));
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -10,7 +10,8 @@
 
 namespace pv {
 
-SoftwareCanvas::SoftwareCanvas(int width, int height) : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1) {
+SoftwareCanvas::SoftwareCanvas(int width, int height)
+    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface_) {
     Log("SoftwareCanvas: cannot make a %dx%d surface: %s", width_, height_, SDL_GetError());
@@ -21,7 +22,8 @@ SoftwareCanvas::SoftwareCanvas(int width, int height) : width_(width > 0 ? width
     Log("SoftwareCanvas: no software renderer: %s", SDL_GetError());
     return;
   }
-  backend_ = std::make_unique<SdlRenderBackend>(renderer_, Size(static_cast<float>(width_), static_cast<float>(height_)));
+  backend_ =
+      std::make_unique<SdlRenderBackend>(renderer_, Size(static_cast<float>(width_), static_cast<float>(height_)));
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
@@ -55,8 +57,8 @@ Color4B SoftwareCanvas::pixelAt(int x, int y) const {
 void SoftwareCanvas::copyPixels(uint8_t* rgba) const {
   if (!surface_) return;
   for (int y = 0; y < height_; ++y)
-    std::memcpy(rgba + static_cast<size_t>(y) * width_ * 4, static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch,
-                static_cast<size_t>(width_) * 4);
+    std::memcpy(rgba + static_cast<size_t>(y) * width_ * 4,
+                static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch, static_cast<size_t>(width_) * 4);
 }
 
 bool SoftwareCanvas::savePNG(const std::string& path) const {

@@ -40,8 +40,8 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
     Log("Sprite: createWithTexture with a null texture");
     return nullptr;
   }
-  return createWithTexture(texture, Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
-                                         static_cast<float>(texture->getPixelsHigh())));
+  return createWithTexture(
+      texture, Rect(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())));
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
@@ -59,7 +59,8 @@ void Sprite::setTexture(Texture2D* texture) {
   bool hadRect = rect_.size.width > 0 || rect_.size.height > 0;
   SafeAssign(texture_, texture);
   if (!hadRect && texture)
-    setTextureRect(Rect(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())));
+    setTextureRect(
+        Rect(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())));
 }
 
 void Sprite::setTexture(const std::string& file) {

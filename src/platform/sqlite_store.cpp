@@ -229,7 +229,8 @@ SqliteStore::Verdict SqliteStore::connect(const std::string& path) {
     v = verdictOfLastError();
   } else if (!PragmaAnswers(db_, "PRAGMA quick_check", "ok", &answered)) {
     v = answered ? Verdict::Damaged : verdictOfLastError();
-  } else if (!Exec(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) {
+  } else if (!Exec(db_,
+                   "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) {
     v = verdictOfLastError();
   } else {
     checkSchema(v);
@@ -238,8 +239,9 @@ SqliteStore::Verdict SqliteStore::connect(const std::string& path) {
     sqlite3_stmt** st;
     const char* sql;
   } statements[] = {
-      {&upsert_, "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
-                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+      {&upsert_,
+       "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
+       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
       {&begin_, "BEGIN IMMEDIATE"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
@@ -254,8 +256,8 @@ SqliteStore::Verdict SqliteStore::connect(const std::string& path) {
   if (v == Verdict::Ok && !loadRows()) v = verdictOfLastError();
   if (v == Verdict::Trouble) {
     const int err = sqlite3_system_errno(db_);
-    Log("SqliteStore: cannot use %s: %s%s%s; it is left as it is", path.c_str(), sqlite3_errmsg(db_),
-        err ? ": " : "", err ? std::strerror(err) : "");
+    Log("SqliteStore: cannot use %s: %s%s%s; it is left as it is", path.c_str(), sqlite3_errmsg(db_), err ? ": " : "",
+        err ? std::strerror(err) : "");
   }
   if (v != Verdict::Ok) disconnect();
   return v;

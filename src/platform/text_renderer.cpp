@@ -178,11 +178,15 @@ TextRenderer::Layout TextRenderer::layout(const std::string& utf8, const std::st
   lay.width = dimensions.width > 0 ? wrapWidth : textWidth;
   lay.height = dimensions.height > 0 ? static_cast<int>(std::lround(dimensions.height)) : textHeight;
 
-  int top = v == TextVAlignment::TOP ? 0 : v == TextVAlignment::BOTTOM ? lay.height - textHeight : (lay.height - textHeight) / 2;
+  int top = v == TextVAlignment::TOP      ? 0
+            : v == TextVAlignment::BOTTOM ? lay.height - textHeight
+                                          : (lay.height - textHeight) / 2;
   for (size_t n = 0; n < lay.lines.size(); ++n) {
     Line& line = lay.lines[n];
     line.y = top + static_cast<int>(n) * lay.lineHeight;
-    int x0 = h == TextHAlignment::LEFT ? 0 : h == TextHAlignment::RIGHT ? lay.width - line.width : (lay.width - line.width) / 2;
+    int x0 = h == TextHAlignment::LEFT    ? 0
+             : h == TextHAlignment::RIGHT ? lay.width - line.width
+                                          : (lay.width - line.width) / 2;
     for (Run& r : line.runs) r.x += x0;
   }
   return lay;

@@ -25,7 +25,9 @@ bool PngSize(const std::string& path, int& w, int& h) {
   size_t n = std::fread(head, 1, sizeof head, f);
   std::fclose(f);
   if (n != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-  auto be32 = [](const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; };
+  auto be32 = [](const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+  };
   uint32_t pw = be32(head + 16), ph = be32(head + 20);
   if (pw == 0 || ph == 0 || pw > 16384 || ph > 16384) return false;
   w = static_cast<int>(pw);
@@ -90,8 +92,8 @@ void Texture2D::trimTransparentMargins() {
   if (keep.w == w && keep.h == h) return;
   std::vector<uint8_t> kept(static_cast<size_t>(keep.w) * keep.h * 4);
   for (int y = 0; y < keep.h; ++y)
-    std::memcpy(&kept[static_cast<size_t>(y) * keep.w * 4], &pixels_[(static_cast<size_t>(y + keep.y) * w + keep.x) * 4],
-                static_cast<size_t>(keep.w) * 4);
+    std::memcpy(&kept[static_cast<size_t>(y) * keep.w * 4],
+                &pixels_[(static_cast<size_t>(y + keep.y) * w + keep.x) * 4], static_cast<size_t>(keep.w) * 4);
   pixels_.swap(kept);
   box_ = {box_.x + keep.x, box_.y + keep.y, keep.w, keep.h};
 }
@@ -214,8 +216,10 @@ const std::vector<PixelBox>& Texture2D::getDrawnBoxes() const {
       size_t at = drawn_.size();
       for (const Open& o : open)
         if (o.x0 == x0 && o.x1 == x1) at = o.at;
-      if (at == drawn_.size()) drawn_.push_back({box.x + x0, box.y + y0, x1 - x0, y1 - y0});
-      else drawn_[at].h = box.y + y1 - drawn_[at].y;
+      if (at == drawn_.size())
+        drawn_.push_back({box.x + x0, box.y + y0, x1 - x0, y1 - y0});
+      else
+        drawn_[at].h = box.y + y1 - drawn_[at].y;
       next.push_back({x0, x1, at});
     }
     open.swap(next);

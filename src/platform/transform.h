@@ -9,7 +9,8 @@ struct Transform {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   constexpr Transform() = default;
-  constexpr Transform(float aa, float bb, float cc, float dd, float x, float y) : a(aa), b(bb), c(cc), d(dd), tx(x), ty(y) {}
+  constexpr Transform(float aa, float bb, float cc, float dd, float x, float y)
+      : a(aa), b(bb), c(cc), d(dd), tx(x), ty(y) {}
 
   // Applies the transform to a point.
   constexpr Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -18,8 +19,8 @@ struct Transform {
 
   // This transform after `inner`: (this * inner)(p) == this(inner(p)).
   constexpr Transform operator*(const Transform& in) const {
-    return {a * in.a + c * in.b, b * in.a + d * in.b, a * in.c + c * in.d, b * in.c + d * in.d,
-            a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+    return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+            b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
   }
 
   // The inverse; a singular transform (zero scale) gives the identity's translation-free inverse of zero.

@@ -71,8 +71,8 @@ void VeskoPlay::MakeBannerBG() {
   const float F = square ? W * 25.0f / 320.0f : W * 116.0f / 640.0f;
   const float N = square ? F * 140.0f / 116.0f : W * 140.0f / 640.0f;
 
-  AddBoardNode(this, Picture("FOOTER_RAZOV9.png", pv::Vec2(W / 2, F / 2), W / 640.0f, F / 116.0f, 255),
-               kFooterTag, kFooterTag);
+  AddBoardNode(this, Picture("FOOTER_RAZOV9.png", pv::Vec2(W / 2, F / 2), W / 640.0f, F / 116.0f, 255), kFooterTag,
+               kFooterTag);
 
   pv::Sprite* neon = Picture("NEO_WIDE_LAMP_OFF.png", pv::Vec2(W / 2, H - N / 2), W / 640.0f, N / 140.0f, 255);
   AddBoardNode(this, neon, kNeonBarTag, kNeonBarTag);

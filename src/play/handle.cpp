@@ -59,7 +59,8 @@ void VeskoPlay::HANDLE_OFF_ANIMATION() {
 
 void VeskoPlay::FULL_AUTO_HANDLE_START() {
   if (FREEZE_AUTO_HANDLE_DISABLE_FLG == 1) {
-    pv::Log("VeskoPlay::FULL_AUTO_HANDLE_START() FREEZE中なのでリターン FREEZE_AUTO_HANDLE_DISABLE_FLG == 1>>>>>>>>>>>>>>>");
+    pv::Log(
+        "VeskoPlay::FULL_AUTO_HANDLE_START() FREEZE中なのでリターン FREEZE_AUTO_HANDLE_DISABLE_FLG == 1>>>>>>>>>>>>>>>");
     return;
   }
   PlayAutoHandleSound();
@@ -99,7 +100,8 @@ void VeskoPlay::OVER_WATCH_START() {
     if (!r.sprite) continue;
     SetRingTexture(r.sprite, r.file);
     r.sprite->runAction(pv::FadeTo::create(0.3f, Opacity8(OVER_WATCH_ON_OPACITY)));
-    r.sprite->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::RotateBy::create(4.0f, r.turn))), kRingSpinTag);
+    r.sprite->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::RotateBy::create(4.0f, r.turn))),
+                        kRingSpinTag);
   }
 }
 
@@ -108,7 +110,8 @@ void VeskoPlay::OVER_WATCH_STOP() {
     pv::Sprite* sprite;
     const char* file;
   };
-  const Ring rings[2] = {{OVER_WATCH_IN_SP, "HANDLE_OVER_WATCH_IN.png"}, {OVER_WATCH_OUT_SP, "HANDLE_OVER_WATCH_OUT.png"}};
+  const Ring rings[2] = {{OVER_WATCH_IN_SP, "HANDLE_OVER_WATCH_IN.png"},
+                         {OVER_WATCH_OUT_SP, "HANDLE_OVER_WATCH_OUT.png"}};
   for (const Ring& r : rings) {
     if (!r.sprite) continue;
     SetRingTexture(r.sprite, r.file);
@@ -130,16 +133,16 @@ void VeskoPlay::HANDLE_GIRAGIRA_START() {
   const Light lights[2] = {{SENKOU_LIGHT_1_SP, 1.0f, 2.2f, 0.3f, 0.8f, 0.3f, 1.4f},
                            {SENKOU_LIGHT_2_SP, 0.35f, 3.4f, 0.18f, 1.6f, 0.24f, 0.7f}};
   for (const Light& l : lights) {
-    l.sprite->runAction(
-        pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(l.fade, 100), pv::FadeTo::create(l.fade, 200))),
-        kPulseTag);
+    l.sprite->runAction(pv::RepeatForever::create(
+                            pv::Sequence::create(pv::FadeTo::create(l.fade, 100), pv::FadeTo::create(l.fade, 200))),
+                        kPulseTag);
     l.sprite->runAction(
         pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0), pv::RotateBy::create(l.spin, 360.0f))),
         kSpinTag);
     l.sprite->runAction(pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0),
-                                                                             pv::ScaleTo::create(l.scaleT1, l.scale1),
-                                                                             pv::ScaleTo::create(l.scaleT2, l.scale2))),
-                               kScaleTag);
+                                                                       pv::ScaleTo::create(l.scaleT1, l.scale1),
+                                                                       pv::ScaleTo::create(l.scaleT2, l.scale2))),
+                        kScaleTag);
   }
   Start_HANDLE_EFFECT();
 }

@@ -28,8 +28,8 @@ const pv::Vec2 kTileCentre(24, 36);
 const pv::Vec2 kAnimalCentre(320, 320);
 
 const char* const kLights[8] = {
-    "SENKOU_LIGHT_1.png",      "SENKOU_LIGHT_WATER.png", "SENKOU_LIGHT_RED.png",   "SENKOU_LIGHT_PURPLE.png",
-    "SENKOU_LIGHT_PINK.png",   "SENKOU_LIGHT_ORANGE.png", "SENKOU_LIGHT_GREEN.png", "SENKOU_LIGHT_BLUE.png",
+    "SENKOU_LIGHT_1.png",    "SENKOU_LIGHT_WATER.png",  "SENKOU_LIGHT_RED.png",   "SENKOU_LIGHT_PURPLE.png",
+    "SENKOU_LIGHT_PINK.png", "SENKOU_LIGHT_ORANGE.png", "SENKOU_LIGHT_GREEN.png", "SENKOU_LIGHT_BLUE.png",
 };
 
 // A sprite of a batch's picture; a blank one when the picture is missing, so the slots stay filled.
@@ -45,8 +45,8 @@ pv::Sprite* TurningLight(const std::string& file, pv::Vec2 pos, float scale) {
   light->setPosition(pos);
   light->setScale(scale);
   light->setOpacity(220);
-  pv::Action* turn = pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0),
-                                                                    pv::RotateBy::create(2.2f, 360)));
+  pv::Action* turn =
+      pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0), pv::RotateBy::create(2.2f, 360)));
   light->runAction(turn, kTurnActionTag);
   return light;
 }
@@ -165,7 +165,8 @@ void VeskoPlay::MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA(int line, int tile, int suit) {
   holder->setScale(0.9f * WIN_SIZE.width / 640.0f);
   holder->setOpacity(0);
   addChild(holder, kGiraAnimalTag, kGiraAnimalTag);
-  if (pv::Sprite* l = TurningLight(GET_RANDOM_GIRA_LIGHT(), kAnimalCentre, 1.8f)) holder->addChild(l, kLightTag, kLightTag);
+  if (pv::Sprite* l = TurningLight(GET_RANDOM_GIRA_LIGHT(), kAnimalCentre, 1.8f))
+    holder->addChild(l, kLightTag, kLightTag);
   if (pv::Sprite* copy = pv::Sprite::create(picture)) {
     copy->setPosition(kAnimalCentre);
     copy->setScale(1.0f);
@@ -199,8 +200,9 @@ int VeskoPlay::GET_OPEN_ANIMAL_NO() {
     return -1;
   }
   const int id = static_cast<int>(pv::Random32() % open.size());
-  pv::Log("VeskoPlay::GET_OPEN_ANIMAL_NO OPEN_ANIMAL_NUM=[%d] OPEN_ANIMAL_TBL.size()=[%ld] RAND_ID=[%d] "
-          "RAND_ANIMAL_NO=[%d] >>>",
-          static_cast<int>(open.size()), static_cast<long>(open.size()), id, open[id]);
+  pv::Log(
+      "VeskoPlay::GET_OPEN_ANIMAL_NO OPEN_ANIMAL_NUM=[%d] OPEN_ANIMAL_TBL.size()=[%ld] RAND_ID=[%d] "
+      "RAND_ANIMAL_NO=[%d] >>>",
+      static_cast<int>(open.size()), static_cast<long>(open.size()), id, open[id]);
   return open[id];
 }

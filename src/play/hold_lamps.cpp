@@ -46,8 +46,10 @@ void VeskoPlay::POCHI_BTN_PushDown_MJ() {
     pv::Node* lamp = getChildByTag(kHoldLampTag + i);
     if (!lamp) continue;
     // Lamps below the newest lit one keep their picture.
-    if (i >= DIN_LAMP_PIKA_NUM_MJ - 1) ShowLamp(lamp, i < DIN_LAMP_PIKA_NUM_MJ);
-    else lamp->setOpacity(255);
+    if (i >= DIN_LAMP_PIKA_NUM_MJ - 1)
+      ShowLamp(lamp, i < DIN_LAMP_PIKA_NUM_MJ);
+    else
+      lamp->setOpacity(255);
   }
 }
 

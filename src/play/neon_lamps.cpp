@@ -73,7 +73,8 @@ void StartChase(VeskoPlay& p, float step, bool backAndForth) {
 
 void VeskoPlay::RAZOV_TOP_LMP_ON(int /*unused*/) {
   FadeFromOff(NEO_WIDE_LAMP_SP, Opacity(WIDE_LAMP_OFF_OPACITY), Opacity(WIDE_LAMP_ON_OPACITY));
-  for (pv::Sprite* lamp : NEO_SIX_LAMP_SP) FadeFromOff(lamp, Opacity(SIX_LAMP_OFF_OPACITY), Opacity(SIX_LAMP_ON_OPACITY));
+  for (pv::Sprite* lamp : NEO_SIX_LAMP_SP)
+    FadeFromOff(lamp, Opacity(SIX_LAMP_OFF_OPACITY), Opacity(SIX_LAMP_ON_OPACITY));
 }
 
 void VeskoPlay::RAZOV_TOP_LMP_BLINK_START(int /*unused*/, float period) {

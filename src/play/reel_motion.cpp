@@ -22,10 +22,8 @@ void ReelMotion::REEL_SETTING_NORMAL_SHORT(int mode) {
   };
   static const Row kRows[5] = {
       {1.5f, 0.6, {2, 4, 6, 8, 10, 5}},  // 0, 5 and any other mode
-      {0.2f, 0.14, {2, 3, 4, 6, 5, 4}},
-      {0.2f, 0.12, {2, 2, 2, 4, 4, 3}},
-      {0.15f, 0.1, {1, 1, 1, 2, 3, 3}},
-      {0.1f, 0.08, {1, 1, 1, 1, 1, 1}},
+      {0.2f, 0.14, {2, 3, 4, 6, 5, 4}}, {0.2f, 0.12, {2, 2, 2, 4, 4, 3}},
+      {0.15f, 0.1, {1, 1, 1, 2, 3, 3}}, {0.1f, 0.08, {1, 1, 1, 1, 1, 1}},
   };
   const Row& row = kRows[(mode >= 1 && mode <= 4) ? mode : 0];
   REEL_END_WAIT = row.wait;

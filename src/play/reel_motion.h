@@ -4,10 +4,10 @@
 
 // The three reels' step tables and the wait after the centre reel's end on a miss.
 struct ReelMotion {
-  ReelSteps LFT;             // left reel
-  ReelSteps CTR;             // centre reel
-  ReelSteps RIG;             // right reel
-  float REEL_END_WAIT = 0;   // seconds from the centre reel's end to the end of a missed spin
+  ReelSteps LFT;            // left reel
+  ReelSteps CTR;            // centre reel
+  ReelSteps RIG;            // right reel
+  float REEL_END_WAIT = 0;  // seconds from the centre reel's end to the end of a missed spin
 
   // Plain miss: all three reels take the same mirrored table of the mode.
   void REEL_SETTING_NORMAL_SHORT(int mode);

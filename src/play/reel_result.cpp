@@ -197,9 +197,7 @@ int ReelResult::StopHitSlideCells() const {
     case 1:
     case 3:
     case 4: d = REEL_NO_TBL[1][1]; break;
-    default:
-      pv::Log("VeskoPlay::STOP_KARA_ATARI_REEL_MOVE ロジックエラー");
-      return 0;
+    default: pv::Log("VeskoPlay::STOP_KARA_ATARI_REEL_MOVE ロジックエラー"); return 0;
   }
   // Stored tiles may be anything; keep the slide within one turn of the strip.
   return GET_ZURASI_NUM(WrapTile(d), WrapTile(REEL_NO_TBL_PNO)) % 16;

@@ -79,7 +79,9 @@ void ReelGeometry::Build(float reelWindowW) {
 }
 
 float ReelGeometry::StripY(int reel, int ofst) const {
-  const std::vector<float>& tbl = reel == reel::kLft ? REEL_Y_TBL_LFT : reel == reel::kCtr ? REEL_Y_TBL_CTR : REEL_Y_TBL_RIG;
+  const std::vector<float>& tbl = reel == reel::kLft   ? REEL_Y_TBL_LFT
+                                  : reel == reel::kCtr ? REEL_Y_TBL_CTR
+                                                       : REEL_Y_TBL_RIG;
   if (tbl.empty()) {
     pv::Log("VeskoPlay::StripY strip geometry not built");
     return 0.0f;

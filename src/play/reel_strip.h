@@ -34,8 +34,8 @@ float SpriteStripY(int reel, int i);
 
 // Geometry of the strips inside the square reel window, computed from the window's width.
 struct ReelGeometry {
-  float REEL_CELL_SIZE = 0;  // one cell, a third of the reel window
-  float REEL_STRIP_LEN = 0;  // 19 cells
+  float REEL_CELL_SIZE = 0;                                 // one cell, a third of the reel window
+  float REEL_STRIP_LEN = 0;                                 // 19 cells
   float REEL_X_LFT = 0, REEL_X_CTR = 0, REEL_X_RIG = 0;     // strip centres' x
   float REEL_Y0_LFT = 0, REEL_Y0_CTR = 0, REEL_Y0_RIG = 0;  // strip y at offset 0
   int REEL_CELL_NUM = 19;

@@ -45,8 +45,8 @@ void VeskoPlay::setPlaymode(int mode, int option) {
   // Cleared every frame; a plain full-window node until the engine offers a render target.
   pv::Size win = pv::Director::getInstance()->getVisibleSize();
   OFF_SCREEN_RT = pv::Node::create();
-  OFF_SCREEN_RT->setContentSize(pv::Size(static_cast<float>(static_cast<int>(win.width)),
-                                         static_cast<float>(static_cast<int>(win.height))));
+  OFF_SCREEN_RT->setContentSize(
+      pv::Size(static_cast<float>(static_cast<int>(win.width)), static_cast<float>(static_cast<int>(win.height))));
   OFF_SCREEN_RT->setPosition(win.width / 2, win.height / 2);
   addChild(OFF_SCREEN_RT);
   // The renderer draws in order without a depth buffer: there is no depth test to switch off.
@@ -67,8 +67,8 @@ void VeskoPlay::MAKE_READ_USERDEFAULT_DATA_RAZOV_MJ() {
   ALREADY_TAP_BIG_GRAPH_CHANGE_FLG = StoredKeys::readInt(s, StoreKey::ALREADY_TAP_BIG_GRAPH_CHANGE_FLG);
   SWITCH_ON_FULL_AUTO_FLG = StoredKeys::readInt(s, StoreKey::SWITCH_ON_FULL_AUTO_FLG);
   FULL_AUTO_HANDLE_ON[ModeSlot(DIN_GAME_MODE)] = SWITCH_ON_FULL_AUTO_FLG;
-  pv::Log("VeskoPlay::MAKE_READ_USERDEFAULT_DATA_RAZOV_MJ() sound=%d bgm=%d vib=%d lang=%d full_auto=%d",
-          sound_on_flg, bgm_on_flg, vib_on_flg, setting_lang_type, SWITCH_ON_FULL_AUTO_FLG);
+  pv::Log("VeskoPlay::MAKE_READ_USERDEFAULT_DATA_RAZOV_MJ() sound=%d bgm=%d vib=%d lang=%d full_auto=%d", sound_on_flg,
+          bgm_on_flg, vib_on_flg, setting_lang_type, SWITCH_ON_FULL_AUTO_FLG);
 }
 
 void VeskoPlay::READ_AUDIO_REAL_DATA() {
@@ -79,8 +79,8 @@ void VeskoPlay::READ_AUDIO_REAL_DATA() {
   SE_VOLUME_LVL = a.seLevel;
   BGM_VOLUME = a.bgmVolume();
   SE_VOLUME = a.seVolume();
-  pv::Log("VeskoPlay::READ_AUDIO_REAL_DATA() BGM %d (%1.1f) SE %d (%1.1f)", BGM_VOLUME_LVL, BGM_VOLUME,
-          SE_VOLUME_LVL, SE_VOLUME);
+  pv::Log("VeskoPlay::READ_AUDIO_REAL_DATA() BGM %d (%1.1f) SE %d (%1.1f)", BGM_VOLUME_LVL, BGM_VOLUME, SE_VOLUME_LVL,
+          SE_VOLUME);
 }
 
 int VeskoPlay::GET_ASPECT_4_3() {

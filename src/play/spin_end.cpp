@@ -37,9 +37,10 @@ void VeskoPlay::ALL_REEL_STOP_MJ(float dt) {
         char now[8], closing[8];
         ClockText(TIME_STAMP, now);
         ClockText(CLOSING_TIME(DIN_GAME_MODE) - HallClock::kOpening, closing);
-        pv::Log("VeskoPlay::ALL_REEL_STOP_MJ() game ends: mode %d, hall clock %s reached closing time %s (%d spins, "
-                "%d hits)",
-                DIN_GAME_MODE, now, closing, SYS_DATA_TTL_K_NUM[m], SYS_DATA_ATARI_NUM[m]);
+        pv::Log(
+            "VeskoPlay::ALL_REEL_STOP_MJ() game ends: mode %d, hall clock %s reached closing time %s (%d spins, "
+            "%d hits)",
+            DIN_GAME_MODE, now, closing, SYS_DATA_TTL_K_NUM[m], SYS_DATA_ATARI_NUM[m]);
         GAME_END_ENTAME_MODE();
       } else if (DIN_GAME_MODE >= PLAY_MODE_PIN && DIN_GAME_MODE <= PLAY_MODE_SOU && k == 77 &&
                  SYS_DATA_ATARI_NUM[m] > 0) {

@@ -46,8 +46,8 @@ void VeskoPlay::EVENT_RAZOV_MAIN_MJ() {
   SPIN_KIND = JudgeSpin(in, *this);
   const int m = ModeSlot(DIN_GAME_MODE);
   pv::Log("VeskoPlay::EVENT_RAZOV_MAIN_MJ() mode %d spin %d (%d since the bonus)%s: %s, suit %d, lamps %d",
-          DIN_GAME_MODE, SYS_DATA_TTL_K_NUM[m] + 1, SYS_DATA_K_NUM[m] + 1, hold ? " hold" : "",
-          KindName(SPIN_KIND), PIN_MAN_SOU_TYPE, DIN_LAMP_PIKA_NUM_MJ);
+          DIN_GAME_MODE, SYS_DATA_TTL_K_NUM[m] + 1, SYS_DATA_K_NUM[m] + 1, hold ? " hold" : "", KindName(SPIN_KIND),
+          PIN_MAN_SOU_TYPE, DIN_LAMP_PIKA_NUM_MJ);
   switch (SPIN_KIND) {
     case SpinKind::kHit:
     case SpinKind::kStopHit: LONG_REEL_ATARI(); break;
@@ -65,8 +65,10 @@ void VeskoPlay::Atari_Ctrl_MJ() {
 
 void VeskoPlay::Hazure_Ctrl_MJ() {
   SPIN_KIND = SpinLottery::Hazure_Ctrl_MJ(MakeLotteryInput(), *this);
-  if (SPIN_KIND == SpinKind::kReach) LONG_REEL_HAZURE();
-  else NORMAL_REEL_HAZURE();
+  if (SPIN_KIND == SpinKind::kReach)
+    LONG_REEL_HAZURE();
+  else
+    NORMAL_REEL_HAZURE();
 }
 
 void VeskoPlay::StartReelTimers(const ReelStartTimes& times, bool longReach) {

@@ -76,8 +76,10 @@ bool VeskoPlay::onTouchBegan(pv::Touch* touch, pv::Event* event) {
       case kCapsuleTileTag: OPEN_GACHA_CAPSULE(2); break;
       case TAG_HANDLE_BTN:
         if (IsFullAutoMode()) {
-          if (HANDLE_STATE == 0) FULL_AUTO_HANDLE_START();
-          else if (HANDLE_STATE == 3) FULL_AUTO_HANDLE_STOP();
+          if (HANDLE_STATE == 0)
+            FULL_AUTO_HANDLE_START();
+          else if (HANDLE_STATE == 3)
+            FULL_AUTO_HANDLE_STOP();
         } else if (HANDLE_STATE == 0) {
           HANDLE_ON_ANIMATION(1);
         }
@@ -105,8 +107,10 @@ void VeskoPlay::onTouchMoved(pv::Touch* touch, pv::Event* event) {
   auto* handle = dynamic_cast<EnemySprite*>(getChildByTag(TAG_HANDLE_BTN));
   if (!handle || !IsTouchTargetListed(TAG_HANDLE_BTN)) return;
   const bool inside = handle->isTouchPoint(touch->getLocation());
-  if (inside && HANDLE_STATE == 0) HANDLE_ON_ANIMATION(1);
-  else if (!inside && HANDLE_STATE == 1) HANDLE_OFF_ANIMATION();
+  if (inside && HANDLE_STATE == 0)
+    HANDLE_ON_ANIMATION(1);
+  else if (!inside && HANDLE_STATE == 1)
+    HANDLE_OFF_ANIMATION();
 }
 
 void VeskoPlay::onTouchEnded(pv::Touch* touch, pv::Event* event) {

@@ -9,7 +9,6 @@
 #include "platform/scene.h"
 #include "platform/store.h"
 
-
 VeskoPlay::VeskoPlay() {
   // The promotion rows (icons and links) come with the exit menu and its pictures.
   LAMP_IMG_PTN_HEIKOU = 0;
@@ -53,8 +52,8 @@ void VeskoPlay::INIT_MJ_PARAMETER() {
   LAMP_IMG_PTN_HEIKOU = 0;
   LAMP_IMG_PTN_ZIGZAG = 0;
   static const pv::Color3B kCol3b[11] = {
-      {0, 130, 0},   {255, 69, 0},    {255, 0, 100},  {0, 0, 255},   {0, 255, 0},     {255, 255, 0},
-      {255, 0, 255}, {0, 204, 255},   {80, 80, 80},   {255, 140, 0}, {255, 255, 255},
+      {0, 130, 0},   {255, 69, 0},  {255, 0, 100}, {0, 0, 255},   {0, 255, 0},     {255, 255, 0},
+      {255, 0, 255}, {0, 204, 255}, {80, 80, 80},  {255, 140, 0}, {255, 255, 255},
   };
   for (int i = 0; i < 11; ++i) COL3B_TBL[i] = kCol3b[i];
   COL4F_TBL[0] = pv::Color4F(0, 1, 1, 0.9f);
@@ -66,6 +65,4 @@ void VeskoPlay::INIT_MJ_PARAMETER() {
   pv::Log("VeskoPlay::INIT_MJ_PARAMETER()");
 }
 
-pv::KeyValueStore& VeskoPlay::store() {
-  return USER_DEFAULT ? *USER_DEFAULT : *pv::KeyValueStore::getInstance();
-}
+pv::KeyValueStore& VeskoPlay::store() { return USER_DEFAULT ? *USER_DEFAULT : *pv::KeyValueStore::getInstance(); }

@@ -126,26 +126,26 @@ class VeskoPlay : public pv::Layer,
   static float SpinStarterInterval(int mode);
   static float LampFeederInterval(int mode);
 
-  pv::Size WIN_SIZE;                      // window size, taken when the screen is built
-  int FLG_4_3 = 0;                        // aspect class of the window
-  pv::KeyValueStore* USER_DEFAULT = nullptr;  // the store, fetched by setPlaymode
-  std::unique_ptr<Vesko_Data> CONTENT_DATA;   // this layer's content catalogue
-  int sound_on_flg = 0;                   // effects on
-  int bgm_on_flg = 0;                     // music on
-  int vib_on_flg = 0;                     // vibration on
-  int setting_lang_type = 0;              // LanguageType of texts and pictures
-  int BGM_VOLUME_LVL = 0, SE_VOLUME_LVL = 0;  // VolumeLevel of music and effects
-  float BGM_VOLUME = 0, SE_VOLUME = 0;    // the levels as volumes 0..1
-  int SWITCH_ON_FULL_AUTO_FLG = 0;        // the player's full-auto switch
+  pv::Size WIN_SIZE;                             // window size, taken when the screen is built
+  int FLG_4_3 = 0;                               // aspect class of the window
+  pv::KeyValueStore* USER_DEFAULT = nullptr;     // the store, fetched by setPlaymode
+  std::unique_ptr<Vesko_Data> CONTENT_DATA;      // this layer's content catalogue
+  int sound_on_flg = 0;                          // effects on
+  int bgm_on_flg = 0;                            // music on
+  int vib_on_flg = 0;                            // vibration on
+  int setting_lang_type = 0;                     // LanguageType of texts and pictures
+  int BGM_VOLUME_LVL = 0, SE_VOLUME_LVL = 0;     // VolumeLevel of music and effects
+  float BGM_VOLUME = 0, SE_VOLUME = 0;           // the levels as volumes 0..1
+  int SWITCH_ON_FULL_AUTO_FLG = 0;               // the player's full-auto switch
   int FULL_AUTO_HANDLE_ON[kPlayModeSlots] = {};  // 1 = a handle touch toggles full auto
-  int ALREADY_TAP_BIG_GRAPH_CHANGE_FLG = 0;  // the player has once enlarged the graph
+  int ALREADY_TAP_BIG_GRAPH_CHANGE_FLG = 0;      // the player has once enlarged the graph
   // Window-sized off-screen render target, cleared every frame (a plain node until the engine has one).
   pv::Node* OFF_SCREEN_RT = nullptr;
 
-  int ALREADY_POP_FLG = 0;     // the scene is being left: no sound, music, spin start or exit menu
-  int POPSCENE_END_FLG = 0;    // the leaving sequence has run
-  int TOUCHI_ENABLE_FLG = 0;   // touch handling allowed
-  int EXIT_MENU_LOCK = 0;      // the exit menu is opening or closing
+  int ALREADY_POP_FLG = 0;    // the scene is being left: no sound, music, spin start or exit menu
+  int POPSCENE_END_FLG = 0;   // the leaving sequence has run
+  int TOUCHI_ENABLE_FLG = 0;  // touch handling allowed
+  int EXIT_MENU_LOCK = 0;     // the exit menu is opening or closing
   // The exit menu and the review window, one at a time; the last one gone gives touch back.
   WindowSet WINDOWS{"VeskoPlay", [this] { RestoreTouch(); }};
 
@@ -177,7 +177,7 @@ class VeskoPlay : public pv::Layer,
 
   static constexpr int kAnimalNum = 24;
   static constexpr int kSongNum = 17;
-  int SONG_OPEN_NUM = 0;                        // unlocked songs
+  int SONG_OPEN_NUM = 0;                         // unlocked songs
   int SYS_GET_GACHA_CHARA_FLG[kAnimalNum] = {};  // collected animals
 
   // =============================================================================================
@@ -191,20 +191,20 @@ class VeskoPlay : public pv::Layer,
   // The screen background.
   void MakeBack_Ground_MJ();
 
-  float BANNER_AREA_HEIGHT = 0;         // band kept free at the top
-  float FOOTER_HEIGHT = 0;              // footer strip at the bottom
+  float BANNER_AREA_HEIGHT = 0;             // band kept free at the top
+  float FOOTER_HEIGHT = 0;                  // footer strip at the bottom
   float BTM_PNL_HEIGHT = 0, BTM_PNL_Y = 0;  // bottom play panel
-  float SIDE_BTN_BASE = 0;              // side of the handle's square touch area
+  float SIDE_BTN_BASE = 0;                  // side of the handle's square touch area
   float HANDLE_AREA_W = 0, HANDLE_AREA_H = 0, HANDLE_AREA_X = 0, HANDLE_AREA_Y = 0;
-  pv::Vec2 FREEZE_PI_HANDLE_POS;        // handle centre
-  pv::Size FREEZE_PI_HANDLE_SIZE;       // handle picture size (300 x 300)
-  float FREEZE_PI_HANDLE_SCALE = 0;     // handle picture scale
-  int LAMP_NUM = 0;                     // hold lamps, 4
+  pv::Vec2 FREEZE_PI_HANDLE_POS;               // handle centre
+  pv::Size FREEZE_PI_HANDLE_SIZE;              // handle picture size (300 x 300)
+  float FREEZE_PI_HANDLE_SCALE = 0;            // handle picture scale
+  int LAMP_NUM = 0;                            // hold lamps, 4
   float REEL_WINDOW_W = 0, REEL_WINDOW_H = 0;  // the square reel window
-  float REACH_LAMP_Y[3] = {};           // rows of the reach lamps
+  float REACH_LAMP_Y[3] = {};                  // rows of the reach lamps
   float REACH_LAMP_SIZE = 0;
-  float BOARD_ROW_Y[3] = {};            // y of the top, middle and bottom cell rows
-  float BOARD_COL_X[3] = {};            // x of the left, centre and right reels
+  float BOARD_ROW_Y[3] = {};  // y of the top, middle and bottom cell rows
+  float BOARD_COL_X[3] = {};  // x of the left, centre and right reels
   float WIDE_LAMP_ON_OPACITY = 0, WIDE_LAMP_OFF_OPACITY = 0;
   float SIX_LAMP_ON_OPACITY = 0, SIX_LAMP_OFF_OPACITY = 0;
   float OVER_WATCH_ON_OPACITY = 0, OVER_WATCH_OFF_OPACITY = 0;
@@ -252,8 +252,8 @@ class VeskoPlay : public pv::Layer,
   pv::Sprite* PI_SP_CTR[kReelPiNum] = {};
   pv::Sprite* PI_SP_RIG[kReelPiNum] = {};
   int REEL_PI_NUM = kReelPiNum;
-  float PI_SCALE_Y = 0, PI_SCALE_X = 0;               // strip tile scales
-  float ATARI_PI_SCALE_Y = 0, ATARI_PI_SCALE_X = 0;   // hit-line tile scales
+  float PI_SCALE_Y = 0, PI_SCALE_X = 0;                        // strip tile scales
+  float ATARI_PI_SCALE_Y = 0, ATARI_PI_SCALE_X = 0;            // hit-line tile scales
   int PAI_FUTOUMEI_OPACITY = 255, PAI_HANTOUMEI_OPACITY = 80;  // normal and dimmed tile
   pv::SpriteBatchNode* PI_BATCH_PIN[9] = {};
   pv::SpriteBatchNode* PI_BATCH_MAN[9] = {};
@@ -466,7 +466,7 @@ class VeskoPlay : public pv::Layer,
   static constexpr int TAG_HOME_BTN = 55200;
   static constexpr int TAG_ZUKAN_BTN = 55201;
   static constexpr int TAG_TEACUP_BTN = 60406;
-  std::vector<int> TOUCH_TAG_LIST;  // tags of the touch targets, in the order added
+  std::vector<int> TOUCH_TAG_LIST;       // tags of the touch targets, in the order added
   int YAMI_TOUCH_STAND_BY_FLG = 0;       // the freeze waits for the climax touch
   int HANDLE_IN_TOUCH_STAND_BY_FLG = 0;  // the freeze waits for the last touch
 
@@ -554,10 +554,10 @@ class VeskoPlay : public pv::Layer,
   // Drops the payout step that waits, if any; every start of a payout does this first.
   void CANCEL_PAYOUT_STEP();
 
-  int BONUS_TAMA_NO = 0;            // next payout ball
-  float BONUS_TAMA_INTERVAL = 0;    // seconds between payout balls
-  int DIN_ROUND_NO = 0;             // bonus round to start next
-  pv::Sprite* DOLL_BOX_FR_Sp = nullptr;  // front of the doll box; carries the payout delays
+  int BONUS_TAMA_NO = 0;                            // next payout ball
+  float BONUS_TAMA_INTERVAL = 0;                    // seconds between payout balls
+  int DIN_ROUND_NO = 0;                             // bonus round to start next
+  pv::Sprite* DOLL_BOX_FR_Sp = nullptr;             // front of the doll box; carries the payout delays
   static constexpr int kPayoutStepAction = 261008;  // the waiting payout step on the doll box front
 
   // =============================================================================================
@@ -567,6 +567,7 @@ class VeskoPlay : public pv::Layer,
   using PlayRecords::BONUS_DEDAMA_DATA;
   using PlayRecords::INIT_START_GAME_DATA;
   using PlayRecords::INIT_SYSTEM_DATA_MJ;
+  using PlayRecords::INIT_TIME_STAMP;
   using PlayRecords::READ_ALL_GACHA_FLG;
   using PlayRecords::RESTORE_BORDER_LINE_DATA;
   using PlayRecords::RESTORE_MACHINE_ATARI_KAKURITSU_DATA;
@@ -577,7 +578,6 @@ class VeskoPlay : public pv::Layer,
   using PlayRecords::SET_MACHINE_ATARI_KAKURITSU_DATA;
   using PlayRecords::SYS_RENEW_INIT_ALL_DATA;
   using PlayRecords::SYS_UPDATE_SADAMA_DATA;
-  using PlayRecords::INIT_TIME_STAMP;
   using PlayRecords::UPDATE_TIME_STAMP;
   // Saves the game for resume (the store gets the settled state; memory keeps the running game).
   int SAVE_SYSTEM_DATA_MJ(int kind);
@@ -685,8 +685,8 @@ class VeskoPlay : public pv::Layer,
 
   float GRAPH_BIG_SCALE = 0, GRAPH_SML_SCALE = 0;
   float GRAPH_BIG_POS_Y = 0, GRAPH_SML_POS_Y = 0;
-  int GRAPH_BIG_STATUS_FLG = 0;        // the graph shows big
-  int NOW_GPAPH_BIG_SML_ANI_FLG = 0;   // the graph is switching views
+  int GRAPH_BIG_STATUS_FLG = 0;       // the graph shows big
+  int NOW_GPAPH_BIG_SML_ANI_FLG = 0;  // the graph is switching views
   int GAME_END_BTN_Y = 0, GRAPH_TOP_GAP = 0;
   pv::Sprite* HORO_GRAPH_SP = nullptr;
   pv::Sprite* SEN_GREEN_SP = nullptr;
@@ -747,14 +747,14 @@ class VeskoPlay : public pv::Layer,
   void LAMP_CHIKA_CHIKA1();
   void LAMP_CHIKA_CHIKA2();
   void LAMP_CHIKA_STOP();
-  static constexpr int kReachLampLftTag = 160110;   // + row
-  static constexpr int kReachLampRigTag = 160120;   // + row
+  static constexpr int kReachLampLftTag = 160110;  // + row
+  static constexpr int kReachLampRigTag = 160120;  // + row
   static constexpr int kReachLampLftBodyTag = 160150;
   static constexpr int kReachLampRigBodyTag = 160160;
   static constexpr int kLampBlinkAction = 777;
   pv::Sprite* REACH_LAMP_LFT_Sp[3] = {};
   pv::Sprite* REACH_LAMP_RIG_Sp[3] = {};
-  pv::Sprite* REACH_LAMP_LFT_ON_Sp[3] = {};    // lit overlays: they decide whether a lamp looks lit
+  pv::Sprite* REACH_LAMP_LFT_ON_Sp[3] = {};  // lit overlays: they decide whether a lamp looks lit
   pv::Sprite* REACH_LAMP_RIG_ON_Sp[3] = {};
   pv::Sprite* REACH_LAMP_LFT_BODY_Sp[3] = {};  // invisible copies carrying the static bodies
   pv::Sprite* REACH_LAMP_RIG_BODY_Sp[3] = {};
@@ -952,8 +952,7 @@ class VeskoPlay : public pv::Layer,
   // Touch back on, unless a window is up or the scene is being left.
   void RestoreTouch();
   // The two-line and the one-line message ticker.
-  void DSP_TERMINAL_MESSAGE_W(float delayIn, float stay, float y, const std::string& line1,
-                              const std::string& line2);
+  void DSP_TERMINAL_MESSAGE_W(float delayIn, float stay, float y, const std::string& line1, const std::string& line2);
   void DSP_TERMINAL_MESSAGE_S(float delayIn, float stay, float y, const std::string& line);
   // End-of-slide callbacks of the two tickers: each removes the frame it is given.
   void DEL_TERMINAL_MESSAGE_W(pv::Node* frame);
@@ -1042,8 +1041,8 @@ class VeskoPlay : public pv::Layer,
   void Play_COFFEE_OPEN_Sound();
   void Play_COFFEE_KARAN_Sound(float dt);
   static constexpr int kCoffeeCanTag = 160240;
-  int COFFEE_DSP_FLG = 0;                  // shown or sliding in
-  int COFFEE_OPEN_FLG = 0;                 // opened by a first tap
+  int COFFEE_DSP_FLG = 0;                    // shown or sliding in
+  int COFFEE_OPEN_FLG = 0;                   // opened by a first tap
   float COFFEE_POS_X = 0, COFFEE_POS_Y = 0;  // shown position
   pv::Sprite* TEACUP_BTN_OFF_Sp = nullptr;   // the can
 
@@ -1069,8 +1068,8 @@ class VeskoPlay : public pv::Layer,
   static constexpr int kResultDimmerTag = 272000;
   static constexpr int kResultLogoTag = 272001;
   static constexpr int kResultSlotTag = 280100;  // + slot
-  int GEND_ALREADY_PUSH_FLG = 0;         // the home button has been taken
-  pv::Texture2D* EFF_TEXTURE = nullptr;  // the particle rings' picture
+  int GEND_ALREADY_PUSH_FLG = 0;                 // the home button has been taken
+  pv::Texture2D* EFF_TEXTURE = nullptr;          // the particle rings' picture
 
   // share.cpp: share text and screen capture
   void Push_TWITTER_RAZOV();
@@ -1132,8 +1131,8 @@ class VeskoPlay : public pv::Layer,
   static constexpr int kExitCloseTag = 4;
   static constexpr int kExitOppyTag = 12;
   static constexpr int kExitQvanIconTag = 70040;  // + icon
-  int NOW_SPEAK_FLG = 0;  // a voice of the picture area is playing
-  std::string URL[8];     // links of the chosen icons, the first 4 shown
+  int NOW_SPEAK_FLG = 0;                          // a voice of the picture area is playing
+  std::string URL[8];                             // links of the chosen icons, the first 4 shown
 
   // leaving.cpp
   // Leaves the play scene (once per visit): save or discard, black fade, pop, "Game_End_Razov".

@@ -17,7 +17,6 @@ constexpr int kOpeningTitleTag = 50103;
 constexpr int kBorderTag = 52100;
 constexpr int kFrameTag = 52150;
 
-
 }  // namespace
 
 pv::Vec2 VeskoPlay::DotCentre() const { return pv::Vec2(WIN_SIZE.width / 2, BOARD_ROW_Y[1]); }
@@ -58,8 +57,7 @@ void VeskoPlay::MakeOpeningDotSc() {
   };
   const Piece pieces[4] = {
       {&OPENING_DOT_BG_SP, "SC_MJ_DOT_BG_GREEN_BETA.png", kOpeningBgTag, 1.0f, false},
-      {&OPENING_DOT_TTL_SP, PictureName("SC_MJ_DOT_TITLE_%02d.png", setting_lang_type), kOpeningTitleTag, 1.0f,
-       false},
+      {&OPENING_DOT_TTL_SP, PictureName("SC_MJ_DOT_TITLE_%02d.png", setting_lang_type), kOpeningTitleTag, 1.0f, false},
       {&OPENING_DOT_WORD_SP, PictureName("SC_MJ_DOT_WORD_%02d_01.png", setting_lang_type), kOpeningWordTag, 2.2f,
        false},
       {&OPENING_DOT_WOMAN_SP, "SC_MJ_DOT_WOMAN_01.png", kOpeningWomanTag, 2.3f, true},
@@ -134,8 +132,8 @@ void VeskoPlay::BLINK_UI_START(float t) {
   }
   auto blink = [t](pv::Node* n, float a, float b) {
     n->stopActionByTag(1);
-    pv::Action* act = pv::RepeatForever::create(pv::Sequence::create(
-        pv::FadeTo::create(t, static_cast<uint8_t>(a)), pv::FadeTo::create(t, static_cast<uint8_t>(b))));
+    pv::Action* act = pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(t, static_cast<uint8_t>(a)),
+                                                                     pv::FadeTo::create(t, static_cast<uint8_t>(b))));
     n->runAction(act, 1);
   };
   blink(top, UI_SHADOW_ALPHA_BLINK, UI_SHADOW_ALPHA_DARK);

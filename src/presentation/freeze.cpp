@@ -154,8 +154,8 @@ void VeskoPlay::DSP_FREEZE_EMERGENCY_GAMEN() {
     EMERGENCY_TXT_SP->setPosition(c);
     EMERGENCY_TXT_SP->setScale(DotScale());
     addChild(EMERGENCY_TXT_SP, kEmergencyTxtTag, kEmergencyTxtTag);
-    pv::Action* blink = pv::RepeatForever::create(
-        pv::Sequence::create(pv::FadeTo::create(0.3f, 255), pv::FadeTo::create(0.3f, 150)));
+    pv::Action* blink =
+        pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(0.3f, 255), pv::FadeTo::create(0.3f, 150)));
     EMERGENCY_TXT_SP->runAction(blink, 3);
   }
 }
@@ -232,9 +232,7 @@ void VeskoPlay::SUNAARASHI_FULL_EFF_START2(float dt) {
   if (NoiseBurst(*this, kNoiseFullTag, "SUNAARASHI_FULL_EFF_START2")) PlaySunaArashi_1S();
 }
 
-void VeskoPlay::SUNAARASHI_FULL_EFF_STOP2(float dt) {
-  NoiseClear(*this, kNoiseFullTag, "SUNAARASHI_FULL_EFF_STOP2");
-}
+void VeskoPlay::SUNAARASHI_FULL_EFF_STOP2(float dt) { NoiseClear(*this, kNoiseFullTag, "SUNAARASHI_FULL_EFF_STOP2"); }
 
 void VeskoPlay::SUNAARASHI_FULL_EFF_START3(float dt) {
   if (NoiseBurst(*this, kNoiseFullTag, "SUNAARASHI_FULL_EFF_START3")) PlaySunaArashi_1S();

@@ -63,8 +63,8 @@ static void StartTileLights(VeskoPlay& p, const char* what) {
       1);
   l2->runAction(pv::RepeatForever::create(pv::RotateBy::create(3.4f, 360)), 2);
   l2->runAction(pv::RepeatForever::create(
-                           pv::Sequence::create(pv::ScaleTo::create(0.18f, 0.8f), pv::ScaleTo::create(0.24f, 0.6f))),
-                       3);
+                    pv::Sequence::create(pv::ScaleTo::create(0.18f, 0.8f), pv::ScaleTo::create(0.24f, 0.6f))),
+                3);
   p.FREEZE_PI_MOJI_Sp->runAction(pv::Sequence::create(
       pv::DelayTime::create(4), pv::MoveTo::create(8, pv::Vec2(p.WIN_SIZE.width / 2, 1.8f * p.WIN_SIZE.height))));
 }
@@ -136,7 +136,9 @@ void VeskoPlay::START_PAI_ANIMATION_HIKARI_JA() {
       break;
     case 1: set = {"FREEZE_HIKARI_1.png", "FREEZE_HIKARI_2.png", "FREEZE_HIKARI_3.png"}; break;
     case 2: set = {"FREEZE_KAKUGO_1.png", "FREEZE_KAKUGO_2.png", "FREEZE_KAKUGO_3.png", "FREEZE_KAKUGO_4.png"}; break;
-    default: set = {"FREEZE_MUDEARE_1.png", "FREEZE_MUDEARE_2.png", "FREEZE_MUDEARE_3.png", "FREEZE_MUDEARE_4.png"}; break;
+    default:
+      set = {"FREEZE_MUDEARE_1.png", "FREEZE_MUDEARE_2.png", "FREEZE_MUDEARE_3.png", "FREEZE_MUDEARE_4.png"};
+      break;
   }
   ShowPhrases(*this, set);
 }
@@ -223,13 +225,13 @@ void VeskoPlay::MAKE_YAMI_DROP_ANIMATION() {
   addChild(YAMI_RIG_Sp, kYamiRigTag, kYamiRigTag);
   YAMI_LFT_Sp->runAction(pv::Sequence::create(
       pv::DelayTime::create(2.0f),
-      pv::EaseIn::create(pv::Spawn::create(pv::MoveTo::create(0.6f, pv::Vec2(-2 * w, 0)), pv::RotateBy::create(0.6f, -45)),
-                         4),
+      pv::EaseIn::create(
+          pv::Spawn::create(pv::MoveTo::create(0.6f, pv::Vec2(-2 * w, 0)), pv::RotateBy::create(0.6f, -45)), 4),
       pv::CallFunc::create([this] { DEL_YAMI_LFT_RIG(); })));
   YAMI_RIG_Sp->runAction(pv::Sequence::create(
       pv::DelayTime::create(2.0f),
-      pv::EaseIn::create(pv::Spawn::create(pv::MoveTo::create(0.6f, pv::Vec2(3 * w, 0)), pv::RotateBy::create(0.6f, 45)),
-                         4)));
+      pv::EaseIn::create(
+          pv::Spawn::create(pv::MoveTo::create(0.6f, pv::Vec2(3 * w, 0)), pv::RotateBy::create(0.6f, 45)), 4)));
   BONUS_ROUND_SPOT_ANIMATION_FREEZE_RON(0);
 }
 
@@ -244,10 +246,10 @@ void VeskoPlay::MOVE_FREEZE_PI_HANDLE_IN() {
   RAZOV_TAMA_DELETE();
   // Without the tile the freeze still ends when its flight would have.
   if (pv::Node* tile = getChildByTag(kFreezeTileTag)) {
-    tile->runAction(pv::Sequence::create(
-        pv::Spawn::create(pv::EaseIn::create(pv::MoveTo::create(1.0f, FREEZE_PI_HANDLE_POS), 2),
-                          pv::ScaleTo::create(1.0f, FREEZE_PI_HANDLE_SCALE)),
-        pv::CallFunc::create([this] { DEL_FREEZE_PI_HANDLE_IN(); })));
+    tile->runAction(
+        pv::Sequence::create(pv::Spawn::create(pv::EaseIn::create(pv::MoveTo::create(1.0f, FREEZE_PI_HANDLE_POS), 2),
+                                               pv::ScaleTo::create(1.0f, FREEZE_PI_HANDLE_SCALE)),
+                             pv::CallFunc::create([this] { DEL_FREEZE_PI_HANDLE_IN(); })));
   } else {
     pv::Log("VeskoPlay::MOVE_FREEZE_PI_HANDLE_IN() no rising tile");
     scheduleOnce([this](float) { DEL_FREEZE_PI_HANDLE_IN(); }, 1.0f, "DEL_FREEZE_PI_HANDLE_IN");

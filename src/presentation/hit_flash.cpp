@@ -70,7 +70,8 @@ void VeskoPlay::Black_Blink(float delay, float time) {
                                         pv::CallFunc::create([this] { CF_Black_Blink(); })));
   for (pv::Node* gira : ATARI_PI_GIRA_Sp)
     if (gira) FadeGlitter(gira, delay + time, time, "ATARI_PI_GIRA_Sp");
-  if (pv::Node* animal = getChildByTag(kGiraAnimalTag)) FadeGlitter(animal, delay + time, time, "the glittering animal");
+  if (pv::Node* animal = getChildByTag(kGiraAnimalTag))
+    FadeGlitter(animal, delay + time, time, "the glittering animal");
 }
 
 void VeskoPlay::CF_Black_Blink() {
@@ -87,10 +88,10 @@ void VeskoPlay::CF_Black_Blink() {
 void VeskoPlay::White_Blink(float delay, float step) {
   pv::Sprite* white = WindowSprite(WIN_SIZE, pv::Color3B(255, 255, 255), 140);
   addChild(white, kWhiteFlashTag, kWhiteFlashTag);
-  white->runAction(pv::Sequence::create(
-      {pv::DelayTime::create(delay), pv::FadeTo::create(step, 20), pv::FadeTo::create(step, 140),
-       pv::FadeTo::create(step, 20), pv::FadeTo::create(step, 140), pv::FadeTo::create(step, 20),
-       pv::FadeTo::create(step, 140), pv::CallFunc::create([this] { CF_White_Blink(); })}));
+  white->runAction(
+      pv::Sequence::create({pv::DelayTime::create(delay), pv::FadeTo::create(step, 20), pv::FadeTo::create(step, 140),
+                            pv::FadeTo::create(step, 20), pv::FadeTo::create(step, 140), pv::FadeTo::create(step, 20),
+                            pv::FadeTo::create(step, 140), pv::CallFunc::create([this] { CF_White_Blink(); })}));
 }
 
 void VeskoPlay::CF_White_Blink() {

@@ -89,35 +89,37 @@ static void DanceEveryLamp(VeskoPlay& p, std::function<void()> recolour, Build b
 void VeskoPlay::LAMP_DANCE_HEIKOU(float move, float stay) {
   pv::Log("VeskoPlay::LAMP_DANCE_HEIKOU(%.1f, %.1f)", move, stay);
   LAMP_CHIKA_CHIKA2();
-  DanceEveryLamp(*this, [this] { LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK(); },
-                 [&](int, const pv::Vec2& in, const pv::Vec2& out, std::vector<pv::FiniteTimeAction*>& cycle) {
-                   cycle.push_back(pv::MoveTo::create(move, in));
-                   cycle.push_back(pv::DelayTime::create(stay));
-                   cycle.push_back(pv::MoveTo::create(move, out));
-                   cycle.push_back(pv::DelayTime::create(stay * 0.5f));
-                 });
+  DanceEveryLamp(
+      *this, [this] { LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK(); },
+      [&](int, const pv::Vec2& in, const pv::Vec2& out, std::vector<pv::FiniteTimeAction*>& cycle) {
+        cycle.push_back(pv::MoveTo::create(move, in));
+        cycle.push_back(pv::DelayTime::create(stay));
+        cycle.push_back(pv::MoveTo::create(move, out));
+        cycle.push_back(pv::DelayTime::create(stay * 0.5f));
+      });
 }
 
 void VeskoPlay::LAMP_DANCE_ZIGZAG(float move, float stay) {
   pv::Log("VeskoPlay::LAMP_DANCE_ZIGZAG(%.1f, %.1f)", move, stay);
   LAMP_CHIKA_CHIKA2();
-  DanceEveryLamp(*this, [this] { LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK_ZIGZAG(); },
-                 [&](int row, const pv::Vec2& in, const pv::Vec2& out, std::vector<pv::FiniteTimeAction*>& cycle) {
-                   auto moveIn = [&] { return pv::EaseIn::create(pv::MoveTo::create(move, in), 2); };
-                   auto moveOut = [&] { return pv::EaseOut::create(pv::MoveTo::create(move, out), 2); };
-                   if (row != 1) {
-                     cycle.push_back(moveIn());
-                     cycle.push_back(pv::DelayTime::create(stay));
-                     cycle.push_back(moveOut());
-                     cycle.push_back(pv::DelayTime::create(stay * 0.5f));
-                   } else {
-                     // The middle row answers the others.
-                     cycle.push_back(moveOut());
-                     cycle.push_back(pv::DelayTime::create(stay * 0.5f));
-                     cycle.push_back(moveIn());
-                     cycle.push_back(pv::DelayTime::create(stay));
-                   }
-                 });
+  DanceEveryLamp(
+      *this, [this] { LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK_ZIGZAG(); },
+      [&](int row, const pv::Vec2& in, const pv::Vec2& out, std::vector<pv::FiniteTimeAction*>& cycle) {
+        auto moveIn = [&] { return pv::EaseIn::create(pv::MoveTo::create(move, in), 2); };
+        auto moveOut = [&] { return pv::EaseOut::create(pv::MoveTo::create(move, out), 2); };
+        if (row != 1) {
+          cycle.push_back(moveIn());
+          cycle.push_back(pv::DelayTime::create(stay));
+          cycle.push_back(moveOut());
+          cycle.push_back(pv::DelayTime::create(stay * 0.5f));
+        } else {
+          // The middle row answers the others.
+          cycle.push_back(moveOut());
+          cycle.push_back(pv::DelayTime::create(stay * 0.5f));
+          cycle.push_back(moveIn());
+          cycle.push_back(pv::DelayTime::create(stay));
+        }
+      });
 }
 
 void VeskoPlay::LAMP_DANCE_WAVE1_MAIN(float step, float move, int kind, int pattern) {
@@ -127,9 +129,9 @@ void VeskoPlay::LAMP_DANCE_WAVE1_MAIN(float step, float move, int kind, int patt
   LAMP_CHIKA_CHIKA2();
   auto starter = [this](pv::Sprite* lamp, float delay, void (VeskoPlay::*wave)(float)) {
     if (!lamp) return;
-    lamp->runAction(pv::Sequence::create(pv::DelayTime::create(delay),
-                                                pv::CallFunc::create([this, wave] { (this->*wave)(1); })),
-                           kLampWaveStarterAction);
+    lamp->runAction(
+        pv::Sequence::create(pv::DelayTime::create(delay), pv::CallFunc::create([this, wave] { (this->*wave)(1); })),
+        kLampWaveStarterAction);
   };
   starter(REACH_LAMP_LFT_Sp[0], 0, &VeskoPlay::LDANCE_LFT_0);
   starter(REACH_LAMP_LFT_Sp[1], step, &VeskoPlay::LDANCE_LFT_1);

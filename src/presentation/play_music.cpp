@@ -107,10 +107,14 @@ void VeskoPlay::PlayFreezeInaSound(float dt) {
   pv::MusicPlayer::getInstance().setBackgroundMusicVolume(BGM_VOLUME);
   // The freeze songs open up with the suits' modes.
   int song = 13;
-  if (MODE_1_PIN_LOCK == 1) song = 13;
-  else if (MODE_2_MAN_LOCK == 1) song = 13 + static_cast<int>(pv::Random32() & 1u);
-  else if (MODE_3_SOU_LOCK == 1) song = 13 + static_cast<int>(pv::Random32() % 3u);
-  else song = 13 + static_cast<int>(pv::Random32() & 3u);
+  if (MODE_1_PIN_LOCK == 1)
+    song = 13;
+  else if (MODE_2_MAN_LOCK == 1)
+    song = 13 + static_cast<int>(pv::Random32() & 1u);
+  else if (MODE_3_SOU_LOCK == 1)
+    song = 13 + static_cast<int>(pv::Random32() % 3u);
+  else
+    song = 13 + static_cast<int>(pv::Random32() & 3u);
   SAVE_SONG_OPEN_FLG(song);
   if (PUSH_ZUKAN_GO_NOW_FLG != 1 && CONTENT_DATA)
     pv::MusicPlayer::getInstance().playBackgroundMusic(CONTENT_DATA->GET_File_NAME_CD_SONG_MP3(song), true);

@@ -156,8 +156,14 @@ void VeskoPlay::CHANGE_LAMP_IMG_FOR_RPTN(int pattern) {
   const char* right = kMirrored;
   switch (pattern) {
     case 0: right = kStandard; break;
-    case 1: right = kStandard; litL[0] = litR[0] = true; break;
-    case 2: right = kStandard; litL[2] = litR[2] = true; break;
+    case 1:
+      right = kStandard;
+      litL[0] = litR[0] = true;
+      break;
+    case 2:
+      right = kStandard;
+      litL[2] = litR[2] = true;
+      break;
     case 3:
       for (int row = 0; row < 3; ++row) litL[row] = litR[row] = true;
       break;
@@ -172,9 +178,15 @@ void VeskoPlay::CHANGE_LAMP_IMG_FOR_ATARI_PTN(int line) {
   const char* right = kMirrored;
   bool known = true;
   switch (line) {
-    case 0: right = kStandard; litL[0] = litR[0] = true; break;
+    case 0:
+      right = kStandard;
+      litL[0] = litR[0] = true;
+      break;
     case 1: litL[1] = litR[1] = true; break;
-    case 2: right = kStandard; litL[2] = litR[2] = true; break;
+    case 2:
+      right = kStandard;
+      litL[2] = litR[2] = true;
+      break;
     case 3: litL[2] = litR[0] = true; break;  // both purple
     case 4: litL[0] = litR[2] = true; break;  // both blue
     default: known = false; break;

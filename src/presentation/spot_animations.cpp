@@ -18,7 +18,6 @@ constexpr int kSpotPiTag = 52002;
 constexpr int kSpotWomanTag = 52003;
 constexpr int kSpotTxtTag = 52004;
 
-
 }  // namespace
 
 // The five sprites of a spot, with their start places, scales and opacities.
@@ -77,14 +76,12 @@ void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_START(float unused) {
 
   const pv::Vec2 c = DotCentre();
   auto wait = [] { return pv::DelayTime::create(0.8f); };
-  if (SPOT_BG_SP)
-    SPOT_BG_SP->runAction(pv::Sequence::create(wait(), pv::FadeTo::create(0.1f, 255)), 1);
+  if (SPOT_BG_SP) SPOT_BG_SP->runAction(pv::Sequence::create(wait(), pv::FadeTo::create(0.1f, 255)), 1);
   if (SPOT_EFF_SP)
-    SPOT_EFF_SP->runAction(
-        pv::Sequence::create({wait(), pv::FadeTo::create(0.2f, 255), pv::FadeTo::create(0.2f, 0),
-                              pv::FadeTo::create(0.2f, 255), pv::FadeTo::create(0.2f, 0),
-                              pv::FadeTo::create(0.2f, 255)}),
-        1);
+    SPOT_EFF_SP->runAction(pv::Sequence::create({wait(), pv::FadeTo::create(0.2f, 255), pv::FadeTo::create(0.2f, 0),
+                                                 pv::FadeTo::create(0.2f, 255), pv::FadeTo::create(0.2f, 0),
+                                                 pv::FadeTo::create(0.2f, 255)}),
+                           1);
   if (SPOT_WOMAN_SP) SPOT_WOMAN_SP->runAction(pv::Sequence::create(wait(), pv::MoveTo::create(0.1f, c)), 1);
   if (SPOT_PI_SP) SPOT_PI_SP->runAction(pv::Sequence::create(wait(), pv::MoveTo::create(0.1f, c)), 1);
   if (SPOT_TXT_SP) {
@@ -133,10 +130,8 @@ void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_FREEZE_RON_STOP(float dt) {
     if (sp) sp->runAction(pv::MoveTo::create(1.0f, up), 1);
   if (SPOT_TXT_SP)
     SPOT_TXT_SP->runAction(pv::Sequence::create(pv::MoveTo::create(1.0f, up),
-                                                       pv::CallFunc::create([this] {
-                                                         BONUS_ROUND_SPOT_ANIMATION_STOP(0);
-                                                       })),
-                                  1);
+                                                pv::CallFunc::create([this] { BONUS_ROUND_SPOT_ANIMATION_STOP(0); })),
+                           1);
 }
 
 void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_STOP(float unused) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The pictures of one round's panel.
 struct Chapter {
   std::string plate, bg, woman, text;
@@ -30,9 +29,11 @@ Chapter ChapterOf(int round, int woman, int lang) {
   if (round <= 7) {
     chapter = 1, c.bg = "DOT_STORY_BG_BTM_PINK.png", text = "DOT_STORY%d_TXT_01.png";
   } else if (round <= 12) {
-    chapter = 2, c.bg = "DOT_STORY_BG_BTM_WATER.png", text = first ? "DOT_STORY%d_TXT_02.png" : "DOT_STORY%d_TXT_02_1.png";
+    chapter = 2, c.bg = "DOT_STORY_BG_BTM_WATER.png",
+    text = first ? "DOT_STORY%d_TXT_02.png" : "DOT_STORY%d_TXT_02_1.png";
   } else if (round <= 15) {
-    chapter = 3, c.bg = "DOT_STORY_BG_BTM_BLUE.png", text = first ? "DOT_STORY%d_TXT_03.png" : "DOT_STORY%d_TXT_03_1.png";
+    chapter = 3, c.bg = "DOT_STORY_BG_BTM_BLUE.png",
+    text = first ? "DOT_STORY%d_TXT_03.png" : "DOT_STORY%d_TXT_03_1.png";
   } else if (round == 16) {
     chapter = 4, c.bg = "DOT_STORY_BG_BTM_RED.png";
     if (first)
@@ -40,7 +41,8 @@ Chapter ChapterOf(int round, int woman, int lang) {
     else
       text = "DOT_STORY%d_TXT_04_2.png";
   } else {
-    chapter = 5, c.bg = "DOT_STORY_BG_ALL_PINK.png", text = first ? "DOT_STORY%d_TXT_05.png" : "DOT_STORY%d_TXT_05_1.png";
+    chapter = 5, c.bg = "DOT_STORY_BG_ALL_PINK.png",
+    text = first ? "DOT_STORY%d_TXT_05.png" : "DOT_STORY%d_TXT_05_1.png";
   }
   c.woman = PictureName(womanPattern, chapter);
   c.text = PictureName(text, lang);

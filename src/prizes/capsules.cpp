@@ -53,7 +53,8 @@ struct SuitOfMode {
 int VeskoPlay::GACHA_CAPSULE_KIND_TO_DROP() {
   switch (DIN_GAME_MODE) {
     case PLAY_MODE_ENTAME: {
-      const int held = static_cast<int>(std::count(std::begin(SYS_G_GACHA_PIN_OPEN_FLG), std::end(SYS_G_GACHA_PIN_OPEN_FLG), 1));
+      const int held =
+          static_cast<int>(std::count(std::begin(SYS_G_GACHA_PIN_OPEN_FLG), std::end(SYS_G_GACHA_PIN_OPEN_FLG), 1));
       if (held == 9) return 1;
       const uint32_t r = pv::Random32() % 3u;
       return NAME_SYS_OPEN_GACHA_ANIMAL_NUM == 0 || r == 0 ? 1 : 2;
@@ -79,8 +80,10 @@ void VeskoPlay::MAKE_DROP_GACHA_CAPSULE(int kind) {
   float x = 0.25f * w;
   if (NAME_SYS_OPEN_GACHA_ANIMAL_NUM > 1) {
     const uint32_t r3 = pv::Random32() % 3u;
-    if (r3 == 1) x = 0.75f * w;
-    else if (r3 == 2) x = (0.25f + static_cast<float>(r51) / 100) * w;
+    if (r3 == 1)
+      x = 0.75f * w;
+    else if (r3 == 2)
+      x = (0.25f + static_cast<float>(r51) / 100) * w;
   }
   const int colour = static_cast<int>(pv::Random32() % 7u);
   if (kind == 1)
@@ -178,8 +181,8 @@ void VeskoPlay::OPEN_GACHA_CAPSULE(int kind) {
   dimmer->setPosition(w / 2, h / 2);
   dimmer->setOpacity(0);
   addChild(dimmer, tags.dimmer, tags.dimmer);
-  dimmer->runAction(pv::Sequence::create(pv::FadeTo::create(0.6f, 100), pv::DelayTime::create(3.1f),
-                                         pv::FadeTo::create(0.8f, 0)));
+  dimmer->runAction(
+      pv::Sequence::create(pv::FadeTo::create(0.6f, 100), pv::DelayTime::create(3.1f), pv::FadeTo::create(0.8f, 0)));
 
   // The prize is drawn and stored at the tap.
   const int prize = animal ? GET_GACHA_ANIMAL_NO() : GET_GACHA_MAJAN_PI_NO();
@@ -228,9 +231,8 @@ void VeskoPlay::OPEN_GACHA_CAPSULE(int kind) {
     copy->setOpacity(0);
     carrier->addChild(copy, 2, 2);
     addChild(carrier, tags.carrier, tags.carrier);
-    copy->runAction(pv::Sequence::create(pv::DelayTime::create(0.6f), pv::CallFuncN::create([](pv::Node* n) {
-                                           n->setOpacity(255);
-                                         }),
+    copy->runAction(pv::Sequence::create(pv::DelayTime::create(0.6f),
+                                         pv::CallFuncN::create([](pv::Node* n) { n->setOpacity(255); }),
                                          pv::DelayTime::create(1.5f), pv::CallFunc::create([this, animal] {
                                            if (animal)
                                              EFFECT_CAPSULE_ANIMAL();
@@ -242,13 +244,14 @@ void VeskoPlay::OPEN_GACHA_CAPSULE(int kind) {
     const pv::Vec2 target = animal ? ZUKAN_BTN_POS : pv::Vec2(HOME_BTN_POS.x, ZUKAN_BTN_POS.y);
     carrier->runAction(
         pv::Sequence::create(pv::DelayTime::create(3.7f), pv::EaseOut::create(pv::MoveTo::create(0.8f, target), 4)));
-    carrier->runAction(pv::Sequence::create(pv::DelayTime::create(3.7f), pv::CallFunc::create([this] { PlayANIMAL_INSound(); }),
-                                            pv::ScaleTo::create(0.8f, 0.025f * w / d), pv::CallFunc::create([this, animal] {
-                                              if (animal)
-                                                DELETE_CAPSULE_ANIMAL();
-                                              else
-                                                DELETE_CAPSULE_MAJAN_PI();
-                                            })));
+    carrier->runAction(
+        pv::Sequence::create(pv::DelayTime::create(3.7f), pv::CallFunc::create([this] { PlayANIMAL_INSound(); }),
+                             pv::ScaleTo::create(0.8f, 0.025f * w / d), pv::CallFunc::create([this, animal] {
+                               if (animal)
+                                 DELETE_CAPSULE_ANIMAL();
+                               else
+                                 DELETE_CAPSULE_MAJAN_PI();
+                             })));
   } else {
     pv::Log("VeskoPlay::OPEN_GACHA_CAPSULE(%d) prize picture %d missing", kind, prize);
     // Nothing will end the opening: end it with the dimmer.
@@ -318,11 +321,16 @@ int VeskoPlay::GET_GACHA_ANIMAL_NO() {
   } else {
     // The pool grows with the modes open at this visit's start.
     const uint32_t r = pv::Random32();
-    if (MODE_1_PIN_LOCK == 1) animal = static_cast<int>(r & 7u);
-    else if (MODE_2_MAN_LOCK == 1) animal = static_cast<int>(r % 12u);
-    else if (MODE_3_SOU_LOCK == 1) animal = static_cast<int>(r & 15u);
-    else if (MODE_4_JI_HAI_LOCK == 1) animal = static_cast<int>(r % 20u);
-    else animal = static_cast<int>(r % 24u);
+    if (MODE_1_PIN_LOCK == 1)
+      animal = static_cast<int>(r & 7u);
+    else if (MODE_2_MAN_LOCK == 1)
+      animal = static_cast<int>(r % 12u);
+    else if (MODE_3_SOU_LOCK == 1)
+      animal = static_cast<int>(r & 15u);
+    else if (MODE_4_JI_HAI_LOCK == 1)
+      animal = static_cast<int>(r % 20u);
+    else
+      animal = static_cast<int>(r % 24u);
   }
   SAVE_GACHA_CHARA_FLG(animal);
   StoredKeys::writeInt(store(), StoreKey::NAME_SYS_OPEN_GACHA_ANIMAL_NUM, NAME_SYS_OPEN_GACHA_ANIMAL_NUM);
@@ -358,9 +366,7 @@ int VeskoPlay::GET_GACHA_MAJAN_PI_NO() {
       key = StoreKey::SYS_G_GACHA_JIHAI_OPEN_FLG;
       tile = static_cast<int>(pv::Random32() % 7u);
       break;
-    default:
-      pv::Log("VeskoPlay::GET_GACHA_MAJAN_PI_NO() mode %d collects no tiles", DIN_GAME_MODE);
-      return 0;
+    default: pv::Log("VeskoPlay::GET_GACHA_MAJAN_PI_NO() mode %d collects no tiles", DIN_GAME_MODE); return 0;
   }
   flags[tile] = 1;
   StoredKeys::writeInt(store(), key, 1, tile);

@@ -2,7 +2,6 @@
 // leaves on the second; its touch area stays put the whole time.
 #include "play/vesko_play.h"
 
-
 #include "common/audio_manager.h"
 #include "common/enemy_sprite.h"
 #include "platform/actions_ease.h"

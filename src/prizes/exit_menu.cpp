@@ -34,7 +34,6 @@ const char* PanelPicture(int lang) {
   return "EXIT_PNL_LOGO_ON.png";
 }
 
-
 std::string IconName(int row) {
   char name[48];
   std::snprintf(name, sizeof name, "QVAN_APP_ICON_%02d.png", row + 1);
@@ -49,14 +48,10 @@ struct Notice {
 // Why settling waits: held balls or a running spin.
 Notice SettleRefusal(int lang) {
   switch (lang) {
-    case LANG_JAPANESE:
-      return {"【お知らせ】", "保留玉を消化しないと精算できません"};
-    case LANG_ENGLISH:
-      return {"【Notice】", "Please Change OFF the handle!"};
-    case LANG_TRADITIONAL_CHINESE:
-      return {"【通知】", "請更改OFF手柄！"};
-    default:
-      return {"【通知】", "请更改OFF手柄！"};
+    case LANG_JAPANESE: return {"【お知らせ】", "保留玉を消化しないと精算できません"};
+    case LANG_ENGLISH: return {"【Notice】", "Please Change OFF the handle!"};
+    case LANG_TRADITIONAL_CHINESE: return {"【通知】", "請更改OFF手柄！"};
+    default: return {"【通知】", "请更改OFF手柄！"};
   }
 }
 
@@ -99,8 +94,8 @@ void VeskoPlay::DSP_EXIT_WINDOW() {
        &V::GO_TOP_BTN_TOUCH_UP, &V::GO_TOP_BTN_TOUCHI_DOWN, &V::GO_TOP_BTN_DRAG_OUT, &V::GO_TOP_BTN_DRAG_IN},
       {"EXIT_BTN_SEISAN_%d.png", 0.68f, 0.74f, pv::Size(480, 120), 640 * 0.66, 768 * 0.425, kExitSeisanTag,
        &V::SEISAN_BTN_TOUCH_UP, &V::SEISAN_BTN_TOUCHI_DOWN, &V::SEISAN_BTN_DRAG_OUT, &V::SEISAN_BTN_DRAG_IN},
-      {"EXIT_BTN_CLOZE_%d.png", 0.8f, 0.8f, pv::Size(340, 120), 320, 768 * 0.1, kExitCloseTag,
-       &V::CLOSE_BTN_TOUCH_UP, &V::CLOSE_BTN_TOUCHI_DOWN, &V::CLOSE_BTN_DRAG_OUT, &V::CLOSE_BTN_DRAG_IN},
+      {"EXIT_BTN_CLOZE_%d.png", 0.8f, 0.8f, pv::Size(340, 120), 320, 768 * 0.1, kExitCloseTag, &V::CLOSE_BTN_TOUCH_UP,
+       &V::CLOSE_BTN_TOUCHI_DOWN, &V::CLOSE_BTN_DRAG_OUT, &V::CLOSE_BTN_DRAG_IN},
   };
   const auto makeButton = [this, panel](const Button& b) {
     pv::ControlButton* button = PushButton::create(PictureName(b.picture, setting_lang_type), b.sx, b.sy, b.preferred);

@@ -139,8 +139,8 @@ void VeskoPlay::MakeGameEndBtn() {
   }
 
   const char* logoFile = setting_lang_type == 1 || setting_lang_type == 2 ? "TtLogoMJWorld.png"
-                         : setting_lang_type == 3                          ? "TtLogoMJ_CN_S.png"
-                                                                           : "TtLogoMJ_CN_K.png";
+                         : setting_lang_type == 3                         ? "TtLogoMJ_CN_S.png"
+                                                                          : "TtLogoMJ_CN_K.png";
   if (pv::Sprite* logo = pv::Sprite::create(logoFile)) {
     logo->setScale(static_cast<float>(GRAPH_TOP_GAP) / 370);
     logo->setPosition(w / 2, h + 3.0f * GRAPH_TOP_GAP);

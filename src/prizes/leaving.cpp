@@ -32,12 +32,12 @@ void VeskoPlay::POPSCENE_MJ() {
   black->setOpacity(0);
   addChild(black, kLeaveFadeTag, kLeaveFadeTag);
   DisableDisplay();
-  black->runAction(pv::Sequence::create(
-      pv::FadeIn::create(0.3f), pv::DelayTime::create(0.8f), pv::CallFunc::create([] {
-        pv::Log("VeskoPlay::POPSCENE_MJ() pop");
-        pv::Director::getInstance()->popScene();
-        pv::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kGameEndEvent);
-      })));
+  black->runAction(pv::Sequence::create(pv::FadeIn::create(0.3f), pv::DelayTime::create(0.8f), pv::CallFunc::create([] {
+                                          pv::Log("VeskoPlay::POPSCENE_MJ() pop");
+                                          pv::Director::getInstance()->popScene();
+                                          pv::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                                              kGameEndEvent);
+                                        })));
   pv::Log("VeskoPlay::POPSCENE_MJ() leaving");
 }
 

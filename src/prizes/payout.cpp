@@ -251,9 +251,10 @@ void VeskoPlay::RAZOV_TAMA_A_CTRL() {
   const uint32_t span = static_cast<uint32_t>(static_cast<int>(w));
   const float x = span > 0 ? static_cast<float>(pv::Random32() % span) : 0.0f;
   pv::SpriteBatchNode* batch = DIN_GAME_MODE == PLAY_MODE_SPE ? BALL_GOLD_BATCH : BALL_BATCH;
-  pv::Sprite* ball = batch && batch->getTexture()
-                         ? pv::Sprite::createWithTexture(batch->getTexture())
-                         : pv::Sprite::create(DIN_GAME_MODE == PLAY_MODE_SPE ? "RAZOV_BALL_GOLD.png" : "RAZOV_BALL.png");
+  pv::Sprite* ball =
+      batch && batch->getTexture()
+          ? pv::Sprite::createWithTexture(batch->getTexture())
+          : pv::Sprite::create(DIN_GAME_MODE == PLAY_MODE_SPE ? "RAZOV_BALL_GOLD.png" : "RAZOV_BALL.png");
   if (ball) {
     ball->setScale(TAMA_SCALE);
     ball->setPosition(x, WIN_SIZE.height);

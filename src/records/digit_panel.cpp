@@ -15,15 +15,21 @@ constexpr const char* kDigitFont = "fonts/7barPBd.TTF";
 constexpr const char* kSignFont = "fonts/Let_s_go_Digital_Regular.ttf";
 constexpr const char* kCaptionFont = "ArialRoundedMTBold";
 
-constexpr int kGraphTag = 274003;    // the slump graph sprite
-constexpr int kGraphCanvasTag = 1;   // its drawn canvas
+constexpr int kGraphTag = 274003;   // the slump graph sprite
+constexpr int kGraphCanvasTag = 1;  // its drawn canvas
 constexpr int kHoldLampTag = 160040;
 
 // The nine live labels in the order the freeze walks them.
 constexpr int kLiveTags[9] = {
-    DigitPanelText::kTagHits,         DigitPanelText::kTagSpins,           DigitPanelText::kTagTotalSpins,
-    DigitPanelText::kTagSadamaSign,   DigitPanelText::kTagSadamaNumber,    DigitPanelText::kTagRate,
-    DigitPanelText::kTagProbDenominator, DigitPanelText::kTagProbNumerator, DigitPanelText::kTagProbSlash,
+    DigitPanelText::kTagHits,
+    DigitPanelText::kTagSpins,
+    DigitPanelText::kTagTotalSpins,
+    DigitPanelText::kTagSadamaSign,
+    DigitPanelText::kTagSadamaNumber,
+    DigitPanelText::kTagRate,
+    DigitPanelText::kTagProbDenominator,
+    DigitPanelText::kTagProbNumerator,
+    DigitPanelText::kTagProbSlash,
 };
 
 }  // namespace
@@ -48,9 +54,9 @@ void VeskoPlay::MakeBaseDigitMJ() {
     pv::Label* label = nullptr;
     if (d.kind == DigitPanelLabel::Caption) {
       const float fontSize = size * DigitPanelText::CAPTION_SIZE_FACTOR(d.display, setting_lang_type);
-      label = pv::Label::createWithSystemFont(DigitPanelText::CAPTION(d.display, setting_lang_type), kCaptionFont,
-                                              fontSize, pv::Size::ZERO, pv::TextHAlignment::CENTER,
-                                              pv::TextVAlignment::TOP);
+      label =
+          pv::Label::createWithSystemFont(DigitPanelText::CAPTION(d.display, setting_lang_type), kCaptionFont, fontSize,
+                                          pv::Size::ZERO, pv::TextHAlignment::CENTER, pv::TextVAlignment::TOP);
     } else {
       label = pv::Label::createWithTTF(d.buildText, d.font == 0 ? kDigitFont : kSignFont, size, pv::Size::ZERO,
                                        pv::TextHAlignment::LEFT, pv::TextVAlignment::TOP);

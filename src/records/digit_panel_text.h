@@ -8,16 +8,16 @@ enum class DigitDisplay : int { Hits, Spins, TotalSpins, RotationRate, HitProbab
 // One label of the panel, in build order.
 struct DigitPanelLabel {
   enum Kind { Ghost, Live, Caption };
-  int tag;                 // also the z-order
+  int tag;  // also the z-order
   DigitDisplay display;
   Kind kind;
-  const char* buildText;   // text at build; nullptr for captions (by language)
-  int font;                // 0 "fonts/7barPBd.TTF", 1 "fonts/Let_s_go_Digital_Regular.ttf", -1 the system font
-  float sizeH;             // font size as a fraction of the top-bar button height H
-  int colour;              // entry of the colour table; -1 white
-  float xW;                // x of the bottom-right corner as a fraction of the window width
-  int row;                 // 0 upper, 1 middle, 2 lower
-  float yOffsetH;          // added to the row's y, as a fraction of H
+  const char* buildText;  // text at build; nullptr for captions (by language)
+  int font;               // 0 "fonts/7barPBd.TTF", 1 "fonts/Let_s_go_Digital_Regular.ttf", -1 the system font
+  float sizeH;            // font size as a fraction of the top-bar button height H
+  int colour;             // entry of the colour table; -1 white
+  float xW;               // x of the bottom-right corner as a fraction of the window width
+  int row;                // 0 upper, 1 middle, 2 lower
+  float yOffsetH;         // added to the row's y, as a fraction of H
 };
 
 class DigitPanelText {

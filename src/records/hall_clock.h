@@ -4,8 +4,8 @@
 #include <string>
 
 struct HallClock {
-  static constexpr int kOpening = 32400;    // 09:00 in seconds of the day
-  static constexpr int kPayoutStep = 180;   // seconds added by each payout update
+  static constexpr int kOpening = 32400;   // 09:00 in seconds of the day
+  static constexpr int kPayoutStep = 180;  // seconds added by each payout update
 
   int TIME_STAMP = 0;      // seconds since 09:00
   int TIME_STAMP_ADD = 0;  // seconds added by payouts during this visit

@@ -21,13 +21,31 @@ void MachineSpec::DRAW_ATARI_KAKURITSU(int mode, uint32_t r, uint32_t r1, uint32
   static const int kSpecialHold[6] = {5, 6, 8, 10, 12, 16};
   static const int kShort[5] = {3, 3, 4, 5, 6};
   switch (mode) {
-    case PLAY_MODE_ENTAME: odds = 40; holdOdds = 4; return;
-    case PLAY_MODE_PIN: odds = 240; holdOdds = 16; return;
-    case PLAY_MODE_MAN: odds = 245; holdOdds = 16; return;
-    case PLAY_MODE_SOU: odds = 241; holdOdds = 16; return;
-    case PLAY_MODE_SPE: odds = kSpecial[r1 % 5]; holdOdds = kSpecialHold[r2 % 6]; return;
+    case PLAY_MODE_ENTAME:
+      odds = 40;
+      holdOdds = 4;
+      return;
+    case PLAY_MODE_PIN:
+      odds = 240;
+      holdOdds = 16;
+      return;
+    case PLAY_MODE_MAN:
+      odds = 245;
+      holdOdds = 16;
+      return;
+    case PLAY_MODE_SOU:
+      odds = 241;
+      holdOdds = 16;
+      return;
+    case PLAY_MODE_SPE:
+      odds = kSpecial[r1 % 5];
+      holdOdds = kSpecialHold[r2 % 6];
+      return;
     case PLAY_MODE_HORYU: odds = holdOdds = kShort[r % 5]; return;
-    default: odds = 240; holdOdds = 16; return;
+    default:
+      odds = 240;
+      holdOdds = 16;
+      return;
   }
 }
 
@@ -71,11 +89,10 @@ void MachineSpec::SET_MACHINE_ATARI_KAKURITSU_DATA(pv::KeyValueStore& store, int
   } else if (mode == PLAY_MODE_HORYU) {
     r = pv::Random32();
   }
-  DRAW_ATARI_KAKURITSU(mode, r, r1, r2, SYS_MACHINE_SPEC_ATARI_KAKURITSU,
-                       SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU);
+  DRAW_ATARI_KAKURITSU(mode, r, r1, r2, SYS_MACHINE_SPEC_ATARI_KAKURITSU, SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU);
   StoredKeys::writeInt(store, StoreKey::SYS_MACHINE_SPEC_ATARI_KAKURITSU, SYS_MACHINE_SPEC_ATARI_KAKURITSU, mode);
-  StoredKeys::writeInt(store, StoreKey::SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU,
-                       SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU, mode);
+  StoredKeys::writeInt(store, StoreKey::SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU, SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU,
+                       mode);
   store.flush();
 }
 

@@ -6,13 +6,13 @@
 #include "platform/store.h"
 
 struct MachineSpec {
-  int BORDER_LINE_BASE = 14;                          // spins per 250 balls
-  int BORDER_LINE_NUM = 14;                           // balls per stored spin on average
-  int SYS_MACHINE_SPEC_ATARI_KAKURITSU = 240;         // hit odds 1 in N
-  int SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU = 16;    // hit odds in the hold spins after a bonus
-  int BONUS_TTL_DEDAMA = 2300;                        // balls paid by one bonus
-  int BONUS_DEDAMA_UNIT = 5;                          // balls credited per payout ball
-  int BONUS_TAMA_NUM = 0;                             // payout balls per bonus
+  int BORDER_LINE_BASE = 14;                        // spins per 250 balls
+  int BORDER_LINE_NUM = 14;                         // balls per stored spin on average
+  int SYS_MACHINE_SPEC_ATARI_KAKURITSU = 240;       // hit odds 1 in N
+  int SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU = 16;  // hit odds in the hold spins after a bonus
+  int BONUS_TTL_DEDAMA = 2300;                      // balls paid by one bonus
+  int BONUS_DEDAMA_UNIT = 5;                        // balls credited per payout ball
+  int BONUS_TAMA_NUM = 0;                           // payout balls per bonus
 
   // The border line a mode draws from three random values.
   static int DRAW_BORDER_LINE_BASE(int mode, uint32_t r, uint32_t r1, uint32_t r2);

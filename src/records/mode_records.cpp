@@ -36,8 +36,7 @@ void ModeRecords::RANK_IN_SADAMA_BEST(int* slots, int n, int d) {
   std::copy(values, values + n, slots);
 }
 
-bool ModeRecords::SAVE_GAME_END_MEMORY_DATA(pv::KeyValueStore& store, int mode, int sadama, int atari,
-                                            int horyuMax) {
+bool ModeRecords::SAVE_GAME_END_MEMORY_DATA(pv::KeyValueStore& store, int mode, int sadama, int atari, int horyuMax) {
   const int m = ModeSlot(mode);
   INIT_START_GAME_DATA(store, mode);
   const int n = SYS_P_DATA_TOTAL_PLAY_NUM[m] > 9 ? kRankSlots : SYS_P_DATA_TOTAL_PLAY_NUM[m] + 1;

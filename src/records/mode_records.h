@@ -7,13 +7,13 @@ struct ModeRecords {
   static constexpr int kNoRecord = -9999999;  // best difference or ranking slot not yet set
   static constexpr int kRankSlots = 10;
 
-  int SYS_P_DATA_TOTAL_PLAY_NUM[kPlayModeSlots] = {};     // settled games
-  int SYS_P_DATA_MAX_SADAMA[kPlayModeSlots];              // best difference of one game
-  int SYS_P_DATA_MAX_ATARI[kPlayModeSlots] = {};          // most bonuses in one game
-  int SYS_P_DATA_MAX_HORYU[kPlayModeSlots] = {};          // longest hold chain of one game
-  double SYS_P_DATA_RUIKEI_ATARI[kPlayModeSlots] = {};    // bonuses of all settled games
-  double SYS_P_DATA_RUIKEI_SADAMA[kPlayModeSlots] = {};   // difference of all settled games
-  int SYS_P_DATA_SADAMA_BEST[kPlayModeSlots][kRankSlots]; // ranking, best first
+  int SYS_P_DATA_TOTAL_PLAY_NUM[kPlayModeSlots] = {};      // settled games
+  int SYS_P_DATA_MAX_SADAMA[kPlayModeSlots];               // best difference of one game
+  int SYS_P_DATA_MAX_ATARI[kPlayModeSlots] = {};           // most bonuses in one game
+  int SYS_P_DATA_MAX_HORYU[kPlayModeSlots] = {};           // longest hold chain of one game
+  double SYS_P_DATA_RUIKEI_ATARI[kPlayModeSlots] = {};     // bonuses of all settled games
+  double SYS_P_DATA_RUIKEI_SADAMA[kPlayModeSlots] = {};    // difference of all settled games
+  int SYS_P_DATA_SADAMA_BEST[kPlayModeSlots][kRankSlots];  // ranking, best first
 
   ModeRecords();
 

@@ -29,10 +29,11 @@ bool WithinBalls(long long v) { return std::llabs(v) <= kBallLimit; }
 // The first counter of a stored game that no read can use, or empty.
 std::string UnreadableCounter(const pv::KeyValueStore& store, int m) {
   const StoreKey counters[] = {
-      StoreKey::SYS_DATA_ATARI_NUM,     StoreKey::SYS_DATA_K_NUM,         StoreKey::SYS_DATA_TTL_K_NUM,
-      StoreKey::SYS_DATA_SADAMA_NUM,    StoreKey::SYS_DATA_SADAMA_SYOUHI_NUM, StoreKey::SYS_DATA_HORYU_NUM,
-      StoreKey::PIN_MAN_SOU_TYPE_BF,    StoreKey::SYS_DATA_HORYU_REN_NUM, StoreKey::SYS_DATA_HORYU_REN_NUM_MAX,
-      StoreKey::SYS_DATA_YAMI_CUT_NUM,
+      StoreKey::SYS_DATA_ATARI_NUM,         StoreKey::SYS_DATA_K_NUM,
+      StoreKey::SYS_DATA_TTL_K_NUM,         StoreKey::SYS_DATA_SADAMA_NUM,
+      StoreKey::SYS_DATA_SADAMA_SYOUHI_NUM, StoreKey::SYS_DATA_HORYU_NUM,
+      StoreKey::PIN_MAN_SOU_TYPE_BF,        StoreKey::SYS_DATA_HORYU_REN_NUM,
+      StoreKey::SYS_DATA_HORYU_REN_NUM_MAX, StoreKey::SYS_DATA_YAMI_CUT_NUM,
   };
   for (StoreKey key : counters) {
     const std::string name = StoredKeys::name(key, m);
@@ -81,9 +82,10 @@ void PlayRecords::SYS_RENEW_INIT_ALL_DATA(pv::KeyValueStore& store, int requeste
     if (!damaged.empty()) {
       // Resumed, it would come back with that counter at its default: a game that never was.
       const std::string copy = store.keepCopy("unreadable");
-      pv::Log("PlayRecords: the stored game of mode %d is not resumed: its counter %s is unreadable; the store was "
-              "copied to %s and a new game starts",
-              m, damaged.c_str(), copy.empty() ? "nowhere" : copy.c_str());
+      pv::Log(
+          "PlayRecords: the stored game of mode %d is not resumed: its counter %s is unreadable; the store was "
+          "copied to %s and a new game starts",
+          m, damaged.c_str(), copy.empty() ? "nowhere" : copy.c_str());
       CHUDAN_FLG_MJ[m] = 0;
     }
   }

@@ -30,18 +30,18 @@ class PlayRecords : public GameCounters,
 
   // Mode and spin state, as the play layer keeps it.
   int DIN_GAME_MODE = 0;
-  int DIN_LAMP_PIKA_NUM_MJ = 0;   // lit hold lamps
-  int LAMP_NO_CNTDOWN_FLG = 0;    // 1 = the next spin start uses no lamp
-  int NOW_KAITEN_FLG = 0;         // a spin is running
+  int DIN_LAMP_PIKA_NUM_MJ = 0;  // lit hold lamps
+  int LAMP_NO_CNTDOWN_FLG = 0;   // 1 = the next spin start uses no lamp
+  int NOW_KAITEN_FLG = 0;        // a spin is running
   int GAME_END_FLG_MJ = 0;
   int GAME_END_RECORDED_FLG = 0;  // this game's settlement has run; a second one is refused
 
   // Bonus and freeze state.
-  int BONUS_NOW_FLG = 0;                   // from a hit's stop until its payout is credited
-  int BONUS_SPIN_OPEN_FLG = 0;             // a hit has stopped and the return to normal play has not run
-  int BONUS_HIT_COUNTED_FLG = 0;           // the win call has counted that hit
-  int BONUS_PAYOUT_NOW_FLG = 0;            // a payout's running counter stands for the difference
-  int FREEZE_NOW_FLG = 0;                  // the freeze presentation runs; its extra credit is still due
+  int BONUS_NOW_FLG = 0;          // from a hit's stop until its payout is credited
+  int BONUS_SPIN_OPEN_FLG = 0;    // a hit has stopped and the return to normal play has not run
+  int BONUS_HIT_COUNTED_FLG = 0;  // the win call has counted that hit
+  int BONUS_PAYOUT_NOW_FLG = 0;   // a payout's running counter stands for the difference
+  int FREEZE_NOW_FLG = 0;         // the freeze presentation runs; its extra credit is still due
   int FREEZE_AUTO_HANDLE_DISABLE_FLG = 0;
 
   // Scene flags the game start resets.

@@ -29,9 +29,7 @@ int VeskoPlay::BONUS_DEDAMA_DATA() { return PlayRecords::BONUS_DEDAMA_DATA(DIN_G
 
 void VeskoPlay::SET_BORDER_LINE_DATA() { PlayRecords::SET_BORDER_LINE_DATA(store(), ModeSlot(DIN_GAME_MODE)); }
 
-void VeskoPlay::RESTORE_BORDER_LINE_DATA() {
-  PlayRecords::RESTORE_BORDER_LINE_DATA(store(), ModeSlot(DIN_GAME_MODE));
-}
+void VeskoPlay::RESTORE_BORDER_LINE_DATA() { PlayRecords::RESTORE_BORDER_LINE_DATA(store(), ModeSlot(DIN_GAME_MODE)); }
 
 void VeskoPlay::SET_MACHINE_ATARI_KAKURITSU_DATA() {
   PlayRecords::SET_MACHINE_ATARI_KAKURITSU_DATA(store(), ModeSlot(DIN_GAME_MODE));

@@ -47,8 +47,7 @@ std::vector<SlumpGraphPlot::Segment> SlumpGraphPlot::segments(const SlumpHistory
     out.push_back({pv::Vec2(mapX(t[i - 1].x), mapY(t[i - 1].y)), pv::Vec2(mapX(t[i].x), mapY(t[i].y))});
   // The open block starts where the thinned part ends.
   const float x0 = history.SADAMA_100_CNT > 0 && !t.empty() ? mapX(t.back().x) : kLeft;
-  if (!t.empty() && !v.empty())
-    out.push_back({pv::Vec2(mapX(t.back().x), mapY(t.back().y)), pv::Vec2(x0, mapY(v[0]))});
+  if (!t.empty() && !v.empty()) out.push_back({pv::Vec2(mapX(t.back().x), mapY(t.back().y)), pv::Vec2(x0, mapY(v[0]))});
   for (size_t j = 1; j < v.size(); ++j) {
     out.push_back({pv::Vec2(x0 + static_cast<float>(j - 1) * step_, mapY(v[j - 1])),
                    pv::Vec2(x0 + static_cast<float>(j) * step_, mapY(v[j]))});

@@ -11,7 +11,7 @@ class SlumpGraphPlot {
   static constexpr float kWidth = 640.0f;
   static constexpr float kHeight = 420.0f;
   static constexpr float kCentreY = 210.0f;
-  static constexpr float kSpan = static_cast<float>(640.0 * 0.98);        // 627.2
+  static constexpr float kSpan = static_cast<float>(640.0 * 0.98);                // 627.2
   static constexpr float kLeft = static_cast<float>((640.0 - 640.0 * 0.98) / 2);  // 6.4
   static constexpr float kHalfSpan = static_cast<float>(420.0 * 0.98 * 0.5);      // 205.8
 
@@ -26,9 +26,9 @@ class SlumpGraphPlot {
   // Takes the scales from a history; a length of 0 is read as 1.
   explicit SlumpGraphPlot(const SlumpHistory& history);
 
-  int hi() const { return hi_; }       // highest value plotted, at least 0
-  int lo() const { return lo_; }       // lowest value plotted, at most 0
-  int length() const { return n_; }    // the history length used for the x scale
+  int hi() const { return hi_; }     // highest value plotted, at least 0
+  int lo() const { return lo_; }     // lowest value plotted, at most 0
+  int length() const { return n_; }  // the history length used for the x scale
   float zoom() const { return f_; }
   float step() const { return step_; }  // x per sample
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kRow = 420 * 0.07;
 
-pv::Label* SheetLabel(pv::Node* canvas, const std::string& text, const char* font, float size,
-                      const pv::Vec2& anchor, const pv::Vec2& pos, int tag) {
+pv::Label* SheetLabel(pv::Node* canvas, const std::string& text, const char* font, float size, const pv::Vec2& anchor,
+                      const pv::Vec2& pos, int tag) {
   pv::Label* label = pv::Label::createWithSystemFont(text, font, size, pv::Size::ZERO, pv::TextHAlignment::CENTER,
                                                      pv::TextVAlignment::TOP);
   label->setAnchorPoint(anchor);

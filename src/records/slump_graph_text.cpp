@@ -76,8 +76,8 @@ const char* const kTitle[6][4] = {
 const char* const kHits[4] = {"当たり： %d回", "HIT： %d", "命中： %d回", "命中： %d回"};
 const char* const kRate[4] = {"回転率：%2.1f  総回転数：%d回", "ROLL RATE：%2.1f  CNT ALL：%d",
                               "迴轉率：%2.1f  總迴轉數：%d回", "回转率：%2.1f  总回转数：%d回"};
-const char* const kMachineShort[4] = {"SPEC 保留連確率:1/%d x4回", "[SPEC]HIT RATE:1/%d x4",
-                                      "SPEC 連莊概率:1/%d x4回", "SPEC 连庄概率:1/%d x4回"};
+const char* const kMachineShort[4] = {"SPEC 保留連確率:1/%d x4回", "[SPEC]HIT RATE:1/%d x4", "SPEC 連莊概率:1/%d x4回",
+                                      "SPEC 连庄概率:1/%d x4回"};
 const char* const kMachine[4] = {"SPEC確率 通常:1/%d 保留連:1/%d x4回", "[SPEC]HIT RATE:1/%d C. HIT RATE:1/%d x4",
                                  "SPEC 命中率:1/%d 連莊概率:1/%d x4回", "SPEC 命中率:1/%d 连庄概率:1/%d x4回"};
 const char* const kChainCount[4] = {"最大保留連: %d連チャン", "MAX C. HIT: %d", "最大連莊: %d連莊", "最大连庄: %d连庄"};

@@ -14,14 +14,15 @@ constexpr const char* kGraphPicture = "BASE_SLUMP_GRAPH_RED.png";
 
 // Repeat forever [fade to a, fade to b], carrying an action tag.
 void Pulse(pv::Node* node, float t1, uint8_t a, float t2, uint8_t b, int tag) {
-  pv::Action* pulse = pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(t1, a), pv::FadeTo::create(t2, b)));
+  pv::Action* pulse =
+      pv::RepeatForever::create(pv::Sequence::create(pv::FadeTo::create(t1, a), pv::FadeTo::create(t2, b)));
   node->runAction(pulse, tag);
 }
 
 // The flash lights' rotation and scale cycles (tags 2 and 3).
 void Spin(pv::Node* node, float turn, float s1, float t1, float s2, float t2) {
-  pv::Action* rotate = pv::RepeatForever::create(
-      pv::Sequence::create(pv::DelayTime::create(0), pv::RotateBy::create(turn, 360)));
+  pv::Action* rotate =
+      pv::RepeatForever::create(pv::Sequence::create(pv::DelayTime::create(0), pv::RotateBy::create(turn, 360)));
   node->runAction(rotate, 2);
   pv::Action* scale = pv::RepeatForever::create(
       pv::Sequence::create(pv::DelayTime::create(0), pv::ScaleTo::create(t1, s1), pv::ScaleTo::create(t2, s2)));
@@ -79,8 +80,8 @@ void VeskoPlay::MAKE_SLUMP_GRAPH() {
   }
 
   const float t = TOP_BTN_HEIGHT;
-  SLP_GRAPH_SML_HIT_SP = MakeHitTarget(w / 2, GRAPH_SML_POS_Y, GRAPH_SML_SCALE, t * 0.8f * 640 / 420, t * 0.8f,
-                                       TAG_GRAPH_SML_HIT);
+  SLP_GRAPH_SML_HIT_SP =
+      MakeHitTarget(w / 2, GRAPH_SML_POS_Y, GRAPH_SML_SCALE, t * 0.8f * 640 / 420, t * 0.8f, TAG_GRAPH_SML_HIT);
   if (SLP_GRAPH_SML_HIT_SP) {
     addChild(SLP_GRAPH_SML_HIT_SP, TAG_GRAPH_SML_HIT);
     TOUCH_TAG_LIST.push_back(TAG_GRAPH_SML_HIT);
@@ -252,8 +253,7 @@ void VeskoPlay::Play_BIG_GRAPH_Sound() {
     pv::Log("VeskoPlay::Play_BIG_GRAPH_Sound() すでにポップしているのでリターン-------------------------");
     return;
   }
-  if (sound_on_flg == 1)
-    AudioManager::getInstance()->playSe("nc92880", false, static_cast<float>(SE_VOLUME * 0.3));
+  if (sound_on_flg == 1) AudioManager::getInstance()->playSe("nc92880", false, static_cast<float>(SE_VOLUME * 0.3));
 }
 
 void VeskoPlay::Play_SML_GRAPH_Sound() {
@@ -261,6 +261,5 @@ void VeskoPlay::Play_SML_GRAPH_Sound() {
     pv::Log("VeskoPlay::Play_SML_GRAPH_Sound() すでにポップしているのでリターン-------------------------");
     return;
   }
-  if (sound_on_flg == 1)
-    AudioManager::getInstance()->playSe("nc92878", false, static_cast<float>(SE_VOLUME * 0.3));
+  if (sound_on_flg == 1) AudioManager::getInstance()->playSe("nc92878", false, static_cast<float>(SE_VOLUME * 0.3));
 }

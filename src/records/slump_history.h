@@ -12,10 +12,10 @@ struct SlumpHistory {
   // Samples per block.
   static constexpr int kBlock = 100;
 
-  std::vector<int> VC_100;         // the open block
-  std::vector<UniquePoint> VC_T;   // thinned points of the completed blocks, x never decreasing
-  int SADAMA_100_CNT = 0;          // completed blocks
-  int LATEST_H_CNT_SZ = 0;         // the history's length, the drawing's x scale
+  std::vector<int> VC_100;        // the open block
+  std::vector<UniquePoint> VC_T;  // thinned points of the completed blocks, x never decreasing
+  int SADAMA_100_CNT = 0;         // completed blocks
+  int LATEST_H_CNT_SZ = 0;        // the history's length, the drawing's x scale
 
   // A new game's history: the single sample 0.
   void SYS_INIT_GRAPH_DATA();

@@ -21,9 +21,8 @@ void Vesko_Top::DSP_APL_FIN_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel =
-      MakeTitleWindow("DSP_APL_FIN_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = MakeTitleWindow("DSP_APL_FIN_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                                      PopupWindow::kFrameOpacity);
   for (const std::string& file : {std::string("REVIEW_GIRL_2.png"), LangPicture("APL_FIN_GIRL_TEXT_%d.png")}) {
     if (pv::Sprite* s = pv::Sprite::create(file)) {
       s->setPosition(320, 384);
@@ -38,8 +37,8 @@ void Vesko_Top::DSP_APL_FIN_WINDOW() {
   AddButton(panel, ja ? "APL_FIN_NO_1.png" : "APL_FIN_NO_2.png", 0.96f, size, pv::Vec2(0.28f * 640, 0.15f * 768), 30,
             &Vesko_Top::APL_FIN_NO_BTN_TOUCH_UP, &Vesko_Top::APL_FIN_NO_BTN_TOUCH_DOWN,
             &Vesko_Top::APL_FIN_NO_BTN_DRAG_OUT, &Vesko_Top::APL_FIN_NO_BTN_DRAG_IN);
-  AddButton(panel, ja ? "APL_FIN_YES_1.png" : "APL_FIN_YES_2.png", 0.96f, size, pv::Vec2(0.72f * 640, 0.15f * 768),
-            30, &Vesko_Top::APL_FIN_YES_BTN_TOUCH_UP, &Vesko_Top::APL_FIN_YES_BTN_TOUCH_DOWN,
+  AddButton(panel, ja ? "APL_FIN_YES_1.png" : "APL_FIN_YES_2.png", 0.96f, size, pv::Vec2(0.72f * 640, 0.15f * 768), 30,
+            &Vesko_Top::APL_FIN_YES_BTN_TOUCH_UP, &Vesko_Top::APL_FIN_YES_BTN_TOUCH_DOWN,
             &Vesko_Top::APL_FIN_YES_BTN_DRAG_OUT, &Vesko_Top::APL_FIN_YES_BTN_DRAG_IN);
   PopupWindow::slideIn(panel, PopupWindow::centre(win));
 }
@@ -69,9 +68,7 @@ void Vesko_Top::APL_FIN_YES_BTN_TOUCH_DOWN(pv::Ref* sender, Ev e) { PushButton::
 void Vesko_Top::APL_FIN_YES_BTN_DRAG_OUT(pv::Ref* sender, Ev e) { PushButton::releaseLook(sender); }
 void Vesko_Top::APL_FIN_YES_BTN_DRAG_IN(pv::Ref* sender, Ev e) { PushButton::releaseLook(sender); }
 
-void Vesko_Top::DEL_APL_FIN_WINDOW() {
-  CloseTitleWindow(PopupWindow::below(WinSize()));
-}
+void Vesko_Top::DEL_APL_FIN_WINDOW() { CloseTitleWindow(PopupWindow::below(WinSize())); }
 
 void Vesko_Top::EXIT_ANDROID() {
   pv::Log("Vesko_Top::EXIT_ANDROID()");

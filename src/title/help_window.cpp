@@ -18,11 +18,11 @@ constexpr int kPageLabelTag = 300;
 // The page's picture; Japanese has one more page before the last.
 std::string PagePicture(int page, int lang) {
   static const char* const kPages[7] = {
-      "HELP_GAMEN_1_EXPLAIN_%d.png",      "HELP_HANDLE_EXPLAIN_%d.png", "HELP_GACHA_EXPLAIN_%d.png",
-      "HELP_ENTAME_EXPLAIN_%d.png",       "HELP_SHORT_MODE_EXPLAIN_%d.png",
-      "HELP_HI_SIM_EXPLAIN_%d.png",       "HELP_SPECIAL_EXPLAIN_%d.png",
+      "HELP_GAMEN_1_EXPLAIN_%d.png", "HELP_HANDLE_EXPLAIN_%d.png",     "HELP_GACHA_EXPLAIN_%d.png",
+      "HELP_ENTAME_EXPLAIN_%d.png",  "HELP_SHORT_MODE_EXPLAIN_%d.png", "HELP_HI_SIM_EXPLAIN_%d.png",
+      "HELP_SPECIAL_EXPLAIN_%d.png",
   };
-  const char* format = page >= 0 && page < 7 ? kPages[page]
+  const char* format = page >= 0 && page < 7    ? kPages[page]
                        : page == 7 && lang == 1 ? "HELP_GAIRYAKU_EXPLAIN_%d.png"
                                                 : "HELP_TOKIHANATE_%d.png";
   char name[96];
@@ -46,17 +46,16 @@ void Vesko_Top::DSP_HELP_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel =
-      MakeTitleWindow("DSP_HELP_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = MakeTitleWindow("DSP_HELP_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                                      PopupWindow::kFrameOpacity);
   if (pv::Sprite* picture = pv::Sprite::create(LangPicture("HELP_HANDLE_EXPLAIN_%d.png"))) {
     picture->setPosition(320, 384);
     picture->setOpacity(0);
     panel->addChild(picture, kPictureTag, kPictureTag);
   }
-  if (pv::Label* label = pv::Label::createWithSystemFont(PageText(HELP_PAGE, HelpPageCount()), "AppleGothic",
-                                                         0.045f * 768, pv::Size::ZERO, pv::TextHAlignment::CENTER,
-                                                         pv::TextVAlignment::TOP)) {
+  if (pv::Label* label =
+          pv::Label::createWithSystemFont(PageText(HELP_PAGE, HelpPageCount()), "AppleGothic", 0.045f * 768,
+                                          pv::Size::ZERO, pv::TextHAlignment::CENTER, pv::TextVAlignment::TOP)) {
     label->setColor(COL_GREEN);
     label->setAnchorPoint(pv::Vec2(0.5f, 0.5f));
     label->setPosition(320, 0.12f * 768);
@@ -120,6 +119,4 @@ void Vesko_Top::HELP_BTN_DRAG_IN(pv::Ref* sender, Ev e) {
   if (POP_JIKKI_WIN_OPEN_FLG != 1) PushButton::releaseLook(sender);
 }
 
-void Vesko_Top::DEL_HELP_WINDOW() {
-  CloseTitleWindow(PopupWindow::below(WinSize()));
-}
+void Vesko_Top::DEL_HELP_WINDOW() { CloseTitleWindow(PopupWindow::below(WinSize())); }

@@ -68,9 +68,12 @@ void Vesko_Top::DSP_HI_SIM_WINDOW() {
     void (Vesko_Top::*up)(pv::Ref*, Ev);
   };
   const Mode modes[] = {
-      {"ST_PNL_PI_PIN_OPEN_%02d.png", "ST_PNL_PI_PIN_CLOSE_%02d.png", MODE_1_PIN_LOCK, 2, &Vesko_Top::PIN_MODE_BTN_TOUCH_UP},
-      {"ST_PNL_PI_MAN_OPEN_%02d.png", "ST_PNL_PI_MAN_CLOSE_%02d.png", MODE_2_MAN_LOCK, 3, &Vesko_Top::MAN_MODE_BTN_TOUCH_UP},
-      {"ST_PNL_PI_SOU_OPEN_%02d.png", "ST_PNL_PI_SOU_CLOSE_%02d.png", MODE_3_SOU_LOCK, 4, &Vesko_Top::SOU_MODE_BTN_TOUCH_UP},
+      {"ST_PNL_PI_PIN_OPEN_%02d.png", "ST_PNL_PI_PIN_CLOSE_%02d.png", MODE_1_PIN_LOCK, 2,
+       &Vesko_Top::PIN_MODE_BTN_TOUCH_UP},
+      {"ST_PNL_PI_MAN_OPEN_%02d.png", "ST_PNL_PI_MAN_CLOSE_%02d.png", MODE_2_MAN_LOCK, 3,
+       &Vesko_Top::MAN_MODE_BTN_TOUCH_UP},
+      {"ST_PNL_PI_SOU_OPEN_%02d.png", "ST_PNL_PI_SOU_CLOSE_%02d.png", MODE_3_SOU_LOCK, 4,
+       &Vesko_Top::SOU_MODE_BTN_TOUCH_UP},
       {"ST_PNL_PI_SPE1_OPEN_%02d.png", "ST_PNL_PI_SPE1_OPEN_%02d.png", 0, 5, &Vesko_Top::SPE_MODE_BTN_TOUCH_UP},
   };
   for (int k = 0; k < 4; ++k) {
@@ -83,10 +86,10 @@ void Vesko_Top::DSP_HI_SIM_WINDOW() {
     button->setOpacity(0);
     button->runAction(pv::Sequence::create(pv::DelayTime::create(0.2f), pv::FadeTo::create(0.1f, 255)));
   }
-  pv::ControlButton* back = AddButton(SIM_WIN_BG_SP, LangPicture("ST_PANEL_MODORU_%02d.png"), 1.0f, pv::Size(320, 90),
-                                      pv::Vec2(0.3f * 640, 0.1f * 768), kBackTag, &Vesko_Top::MODORU_BTN_TOUCH_UP,
-                                      &Vesko_Top::MODORU_BTN_TOUCH_DOWN, &Vesko_Top::MODORU_BTN_DRAG_OUT,
-                                      &Vesko_Top::MODORU_BTN_DRAG_IN);
+  pv::ControlButton* back =
+      AddButton(SIM_WIN_BG_SP, LangPicture("ST_PANEL_MODORU_%02d.png"), 1.0f, pv::Size(320, 90),
+                pv::Vec2(0.3f * 640, 0.1f * 768), kBackTag, &Vesko_Top::MODORU_BTN_TOUCH_UP,
+                &Vesko_Top::MODORU_BTN_TOUCH_DOWN, &Vesko_Top::MODORU_BTN_DRAG_OUT, &Vesko_Top::MODORU_BTN_DRAG_IN);
   if (back)
     back->runAction(pv::Sequence::create(pv::DelayTime::create(0.2f), pv::FadeTo::create(0.1f, 255),
                                          pv::CallFunc::create([this] { SET_POP_JIKKI_WIN_OPEN(); })));

@@ -39,19 +39,18 @@ void Vesko_Top::DSP_QVAN_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel =
-      MakeTitleWindow("DSP_QVAN_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = MakeTitleWindow("DSP_QVAN_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                                      PopupWindow::kFrameOpacity);
   AddPicture(panel, "QVAN_PANEL_BG.png", 0.5f, 0.5f, 1);
   AddPicture(panel, "QVAN_PANEL_PRESEN_BTN.png", 0.35f, 0.78f, 2);
-  if (pv::ControlButton* b = AddButton(panel, "QVAN_PANEL_PRESEN_BTN.png", 1.0f, pv::Size(350, 120),
-                                       pv::Vec2(0.35f * 640, 0.78f * 768), 12, nullptr,
-                                       &Vesko_Top::QVAN_PRESEN_BTN_TOUCH_DOWN, nullptr, nullptr))
+  if (pv::ControlButton* b =
+          AddButton(panel, "QVAN_PANEL_PRESEN_BTN.png", 1.0f, pv::Size(350, 120), pv::Vec2(0.35f * 640, 0.78f * 768),
+                    12, nullptr, &Vesko_Top::QVAN_PRESEN_BTN_TOUCH_DOWN, nullptr, nullptr))
     b->setOpacity(0);
   AddPicture(panel, "QVAN_PANEL_REVIEW_BTN2.png", 0.8f, 0.78f, 3);
-  if (pv::ControlButton* b = AddButton(panel, "QVAN_PANEL_REVIEW_BTN2.png", 1.0f, pv::Size(350, 120),
-                                       pv::Vec2(0.8f * 640, 0.78f * 768), 13, nullptr,
-                                       &Vesko_Top::QVAN_REVIEW_BTN_TOUCH_DOWN, nullptr, nullptr))
+  if (pv::ControlButton* b =
+          AddButton(panel, "QVAN_PANEL_REVIEW_BTN2.png", 1.0f, pv::Size(350, 120), pv::Vec2(0.8f * 640, 0.78f * 768),
+                    13, nullptr, &Vesko_Top::QVAN_REVIEW_BTN_TOUCH_DOWN, nullptr, nullptr))
     b->setOpacity(0);
   AddButton(panel, LangPicture("SANKAKU_CLOSE_%02d.png"), 1.0f, pv::Size(140, 124), pv::Vec2(320, 0.025f * 768), 30,
             &Vesko_Top::QVAN_CLOSE_BTN_TOUCH_UP, &Vesko_Top::QVAN_CLOSE_BTN_TOUCH_DOWN,
@@ -70,7 +69,8 @@ void Vesko_Top::DSP_QVAN_WINDOW() {
       link->setPosition(320, y);
       link->setOpacity(0);
       panel->addChild(link, kThanksLinkTag + k, kThanksLinkTag + k);
-      PushButton::connect(link, this, {nullptr, PushButton::bind(this, &Vesko_Top::PUSH_THANKS_LINK_RAZOV), nullptr, nullptr});
+      PushButton::connect(link, this,
+                          {nullptr, PushButton::bind(this, &Vesko_Top::PUSH_THANKS_LINK_RAZOV), nullptr, nullptr});
     }
     std::string text = ja ? std::string(StoreLinks::kCreditRolesJa[k]) + ":「" + StoreLinks::kCreditParties[k] + "」"
                           : std::string(StoreLinks::kCreditRolesOther[k]) + ": " + StoreLinks::kCreditParties[k];
@@ -91,8 +91,7 @@ void Vesko_Top::MAKE_QVAN_ICONS(pv::Node* panel, float y) {
   const float left = (640 - 0.8f * 640) / 2;
   const float gap = (0.8f * 640 - n * size) / (n + 1);
   for (int i = 0; i < n; ++i) {
-    pv::ControlButton* icon =
-        PushButton::create(QVAN_PICK_ICON[i], size / 200, size / 200, pv::Size(200, 200), true);
+    pv::ControlButton* icon = PushButton::create(QVAN_PICK_ICON[i], size / 200, size / 200, pv::Size(200, 200), true);
     if (!icon) continue;
     icon->setPosition(left + gap + size / 2 + i * (gap + size), y);
     panel->addChild(icon, kQvanIconTag + i, kQvanIconTag + i);
@@ -100,9 +99,7 @@ void Vesko_Top::MAKE_QVAN_ICONS(pv::Node* panel, float y) {
   }
 }
 
-void Vesko_Top::DEL_QVAN_WINDOW() {
-  CloseTitleWindow(PopupWindow::below(WinSize()));
-}
+void Vesko_Top::DEL_QVAN_WINDOW() { CloseTitleWindow(PopupWindow::below(WinSize())); }
 
 void Vesko_Top::QVAN_CLOSE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
   if (WIN_OPEN_FLG == 0) return;
@@ -160,10 +157,12 @@ void Vesko_Top::SET_QVAN_ICON_NAME() {
   int r = 2 + static_cast<int>(pv::Random32() & 3u);
   QVAN_PICK_NO = {0, 1, r, 6};
   INIT_ALL_QVAN_APP_PLAT_HOME();
-  const std::vector<std::string>& icons =
-      kStoreIndex == 0 ? QVAN_APP_ICON_IOS : kStoreIndex == 1 ? QVAN_APP_ICON_GP : QVAN_APP_ICON_AMZ;
-  const std::vector<const char*>& urls =
-      kStoreIndex == 0 ? QVAN_APP_URL_IOS : kStoreIndex == 1 ? QVAN_APP_URL_GP : QVAN_APP_URL_AMZ;
+  const std::vector<std::string>& icons = kStoreIndex == 0   ? QVAN_APP_ICON_IOS
+                                          : kStoreIndex == 1 ? QVAN_APP_ICON_GP
+                                                             : QVAN_APP_ICON_AMZ;
+  const std::vector<const char*>& urls = kStoreIndex == 0   ? QVAN_APP_URL_IOS
+                                         : kStoreIndex == 1 ? QVAN_APP_URL_GP
+                                                            : QVAN_APP_URL_AMZ;
   for (int i = 0; i < 4; ++i) {
     QVAN_PICK_ICON[i] = icons[QVAN_PICK_NO[i]];
     QVAN_PICK_URL[i] = urls[QVAN_PICK_NO[i]];

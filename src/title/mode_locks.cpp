@@ -75,8 +75,8 @@ void Vesko_Top::READ_GAME_MODE_LOCK() {
     Notice n = ShortModeNotice(setting_lang_type);
     DSP_TERMINAL_MESSAGE_W(4.5f, 3.0f, 0.7f * WIN_SIZE.height, n.line1, n.line2);
   }
-  pv::Log("Vesko_Top::READ_GAME_MODE_LOCK() locks %d %d %d %d %d", MODE_1_PIN_LOCK, MODE_2_MAN_LOCK,
-          MODE_3_SOU_LOCK, MODE_4_JI_HAI_LOCK, MODE_5_SHORT_LOCK);
+  pv::Log("Vesko_Top::READ_GAME_MODE_LOCK() locks %d %d %d %d %d", MODE_1_PIN_LOCK, MODE_2_MAN_LOCK, MODE_3_SOU_LOCK,
+          MODE_4_JI_HAI_LOCK, MODE_5_SHORT_LOCK);
 }
 
 pv::Node* Vesko_Top::DSP_TERMINAL_MESSAGE_W(float delayIn, float stay, float y, const std::string& line1,

@@ -87,9 +87,8 @@ void Vesko_Top::DSP_DATA_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel =
-      MakeTitleWindow("DSP_DATA_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = MakeTitleWindow("DSP_DATA_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                                      PopupWindow::kFrameOpacity);
   AddButton(panel, LangPicture("SANKAKU_CLOSE_%02d.png"), 1.0f, pv::Size(140, 124), pv::Vec2(0.5f * 640, 0.025f * 768),
             1, &Vesko_Top::DATA_CLOSE_BTN_TOUCH_UP, &Vesko_Top::DATA_BTN_TOUCH_DOWN, &Vesko_Top::DATA_BTN_DRAG_OUT,
             &Vesko_Top::DATA_BTN_DRAG_IN);
@@ -198,14 +197,12 @@ void Vesko_Top::CHG_MODE_RESULT_DATA(int mode) {
   for (size_t i = 0; i < items.size(); ++i) {
     // A quick page change restarts the fade-in instead of finishing the older one.
     labels[i]->stopAllActions();
-    labels[i]->runAction(pv::Sequence::create(pv::FadeTo::create(0, 0), pv::DelayTime::create(0.1f + 0.02f * items[i].step),
-                                              pv::FadeTo::create(0.03f, 255)));
+    labels[i]->runAction(pv::Sequence::create(
+        pv::FadeTo::create(0, 0), pv::DelayTime::create(0.1f + 0.02f * items[i].step), pv::FadeTo::create(0.03f, 255)));
   }
 }
 
-void Vesko_Top::DEL_DATA_WINDOW() {
-  CloseTitleWindow(PopupWindow::below(WinSize()));
-}
+void Vesko_Top::DEL_DATA_WINDOW() { CloseTitleWindow(PopupWindow::below(WinSize())); }
 
 void Vesko_Top::DATA_CLOSE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
   if (WIN_OPEN_FLG == 0) return;

@@ -26,9 +26,8 @@ void Vesko_Top::DSP_REVIEW_WINDOW(int kind) {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel =
-      MakeTitleWindow("DSP_REVIEW_WINDOW", "REVIEW_PANEL_MAIN.png", PopupWindow::below(win),
-                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = MakeTitleWindow("DSP_REVIEW_WINDOW", "REVIEW_PANEL_MAIN.png", PopupWindow::below(win),
+                                      PopupWindow::kFrameOpacity);
   const char* text = kind == 1   ? "REVIEW_PANEL_PIN_TXT_%02d.png"
                      : kind == 2 ? "REVIEW_PANEL_MAN_TXT_%02d.png"
                                  : "REVIEW_PANEL_SOU_TXT_%02d.png";
@@ -51,9 +50,8 @@ void Vesko_Top::DSP_REVIEW_KOTEI_WINDOW() {
   else
     PlayBTNPushSound();
   pv::Size win = WinSize();
-  pv::Sprite* panel =
-      MakeTitleWindow("DSP_REVIEW_KOTEI_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = MakeTitleWindow("DSP_REVIEW_KOTEI_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                                      PopupWindow::kFrameOpacity);
   AddPicture(panel, "REVIEW_GIRL_3.png", 1);
   AddPicture(panel, LangPicture("REVIEW_GIRL_TEXT_%d.png"), 2);
   const pv::Size size(285 * 0.96f, 105 * 0.96f);
@@ -90,9 +88,7 @@ void Vesko_Top::REVIEW_BTN_TOUCH_DOWN(pv::Ref* sender, Ev e) { PushButton::press
 void Vesko_Top::REVIEW_BTN_DRAG_OUT(pv::Ref* sender, Ev e) { PushButton::releaseLook(sender); }
 void Vesko_Top::REVIEW_BTN_DRAG_IN(pv::Ref* sender, Ev e) { PushButton::releaseLook(sender); }
 
-void Vesko_Top::DEL_REVIEW_WINDOW() {
-  CloseTitleWindow(PopupWindow::below(WinSize()));
-}
+void Vesko_Top::DEL_REVIEW_WINDOW() { CloseTitleWindow(PopupWindow::below(WinSize())); }
 
 void Vesko_Top::DEL_REVIEW_WINDOW_NO_ANIM() { WINDOWS.removeNow(kPanelTag); }
 

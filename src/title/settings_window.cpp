@@ -53,9 +53,8 @@ void Vesko_Top::DSP_SETTING_WINDOW() {
   PlayBTNPushSound();
   DisableDisplay();
   pv::Size win = WinSize();
-  pv::Sprite* panel =
-      MakeTitleWindow("DSP_SETTING_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = MakeTitleWindow("DSP_SETTING_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
+                                      PopupWindow::kFrameOpacity);
   const float labelX = 0.35f * 640, controlX = 0.65f * 640;
   const float y[5] = {0.9f * 768, 0.75f * 768, 0.6f * 768, 0.45f * 768, 0.3f * 768};
   AddPicture(panel, LangPicture("SETTING_SETTEI_TXT_%d.png"), 320, y[0], 100);
@@ -63,9 +62,8 @@ void Vesko_Top::DSP_SETTING_WINDOW() {
   auto row = [&](const std::string& label, int labelTag, float ry, const char* control, int controlTag,
                  void (Vesko_Top::*down)(pv::Ref*, Ev), const std::string& state, int stateTag) {
     AddPicture(panel, label, labelX, ry, labelTag);
-    if (pv::ControlButton* b =
-            AddButton(panel, control, 0.8f, pv::Size(240, 120), pv::Vec2(controlX, ry), controlTag, nullptr, down,
-                      nullptr, nullptr))
+    if (pv::ControlButton* b = AddButton(panel, control, 0.8f, pv::Size(240, 120), pv::Vec2(controlX, ry), controlTag,
+                                         nullptr, down, nullptr, nullptr))
       b->setOpacity(0);  // an invisible touch area over the state picture
     AddPicture(panel, state, controlX, ry, stateTag);
   };
@@ -168,6 +166,4 @@ void Vesko_Top::SETTING_CLOSE_BTN_DRAG_IN(pv::Ref* sender, Ev e) {
   if (POP_JIKKI_WIN_OPEN_FLG != 1) PushButton::releaseLook(sender);
 }
 
-void Vesko_Top::DEL_SETTING_WINDOW() {
-  CloseTitleWindow(PopupWindow::below(WinSize()));
-}
+void Vesko_Top::DEL_SETTING_WINDOW() { CloseTitleWindow(PopupWindow::below(WinSize())); }

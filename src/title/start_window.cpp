@@ -64,8 +64,8 @@ void Vesko_Top::DSP_START_WINDOW() {
        &Vesko_Top::CLOSE_BTN_DRAG_IN},
   };
   for (const Entry& e : entries) {
-    pv::ControlButton* button = AddButton(panel, LangPicture(e.picture), e.scale, e.size, e.pos, e.tag, e.up, e.down,
-                                          e.dragOut, e.dragIn);
+    pv::ControlButton* button =
+        AddButton(panel, LangPicture(e.picture), e.scale, e.size, e.pos, e.tag, e.up, e.down, e.dragOut, e.dragIn);
     if (!button) continue;
     button->setOpacity(0);
     if (e.tag == kCloseTag)

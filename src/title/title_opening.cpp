@@ -150,15 +150,15 @@ void Vesko_Top::OPENING_START_AniMation() {
   float w = WIN_SIZE.width;
   if (WMAN_SP) WMAN_SP->setOpacity(255);
   if (TTL_LFT_SP)
-    TTL_LFT_SP->runAction(pv::Sequence::create(
-        pv::DelayTime::create(a), pv::MoveTo::create(c, OP_LFT_CROSS_POS), pv::DelayTime::create(b + j),
-        pv::MoveTo::create(d, OP_LFT_BACK_POS), pv::DelayTime::create(b),
-        pv::EaseIn::create(pv::MoveTo::create(e, OP_LFT_END_POS), 2)));
+    TTL_LFT_SP->runAction(pv::Sequence::create(pv::DelayTime::create(a), pv::MoveTo::create(c, OP_LFT_CROSS_POS),
+                                               pv::DelayTime::create(b + j), pv::MoveTo::create(d, OP_LFT_BACK_POS),
+                                               pv::DelayTime::create(b),
+                                               pv::EaseIn::create(pv::MoveTo::create(e, OP_LFT_END_POS), 2)));
   if (TTL_RIG_SP)
-    TTL_RIG_SP->runAction(pv::Sequence::create(
-        pv::DelayTime::create(a), pv::MoveTo::create(c, OP_RIG_CROSS_POS), pv::DelayTime::create(b + j),
-        pv::MoveTo::create(d, OP_RIG_BACK_POS), pv::DelayTime::create(b),
-        pv::EaseIn::create(pv::MoveTo::create(e, OP_RIG_END_POS), 2)));
+    TTL_RIG_SP->runAction(pv::Sequence::create(pv::DelayTime::create(a), pv::MoveTo::create(c, OP_RIG_CROSS_POS),
+                                               pv::DelayTime::create(b + j), pv::MoveTo::create(d, OP_RIG_BACK_POS),
+                                               pv::DelayTime::create(b),
+                                               pv::EaseIn::create(pv::MoveTo::create(e, OP_RIG_END_POS), 2)));
   if (TTL_CTR_SP)
     TTL_CTR_SP->runAction(pv::Sequence::create(
         pv::DelayTime::create(a), pv::DelayTime::create(c + b), pv::CallFunc::create([this] { WMAN_PIKA_ON(); }),
@@ -174,8 +174,7 @@ void Vesko_Top::OPENING_START_AniMation() {
                                                pv::CallFunc::create([this] { PlayThunderSound(); }),
                                                pv::FadeTo::create(i, 0)));
   if (SENKOU_LIGHT_1_SP)
-    SENKOU_LIGHT_1_SP->runAction(pv::Sequence::create(pv::DelayTime::create(T), pv::FadeTo::create(i, 255)))
-        ->setTag(3);
+    SENKOU_LIGHT_1_SP->runAction(pv::Sequence::create(pv::DelayTime::create(T), pv::FadeTo::create(i, 255)))->setTag(3);
   if (SENKOU_LIGHT_2_SP)
     SENKOU_LIGHT_2_SP
         ->runAction(pv::Sequence::create(pv::DelayTime::create(T), pv::FadeTo::create(i, 255),
@@ -188,11 +187,12 @@ void Vesko_Top::OPENING_START_AniMation() {
   // The woman's sequence brings the menu in and turns touch on.
   if (WMAN_SP)
     WMAN_SP
-        ->runAction(pv::Sequence::create(pv::DelayTime::create(T + i + 1.0f * 0.5f + 0.6f), pv::CallFunc::create([this] {
-                                           WMAN_PIKA_FADE_LOOP_START();
-                                           DSP_MJ_BTN_ANIMATION();
-                                           DSP_START_BTN_ANIMATION();
-                                         })))
+        ->runAction(
+            pv::Sequence::create(pv::DelayTime::create(T + i + 1.0f * 0.5f + 0.6f), pv::CallFunc::create([this] {
+                                   WMAN_PIKA_FADE_LOOP_START();
+                                   DSP_MJ_BTN_ANIMATION();
+                                   DSP_START_BTN_ANIMATION();
+                                 })))
         ->setTag(3);
 }
 
@@ -254,9 +254,10 @@ void Vesko_Top::WMAN_PIKA_FADE_LOOP_STOP() {
 void Vesko_Top::ENG_TTL_BLINK_START() {
   if (!TTL_ENGLISH_SP) return;
   TTL_ENGLISH_SP->stopAllActionsByTag(3);
-  Forever(TTL_ENGLISH_SP,
-          pv::Sequence::create(pv::FadeTo::create(0.75f, 20), pv::FadeTo::create(0.75f, 255), pv::DelayTime::create(0.5f)),
-          3);
+  Forever(
+      TTL_ENGLISH_SP,
+      pv::Sequence::create(pv::FadeTo::create(0.75f, 20), pv::FadeTo::create(0.75f, 255), pv::DelayTime::create(0.5f)),
+      3);
 }
 
 void Vesko_Top::ENG_TTL_BLINK_STOP() {

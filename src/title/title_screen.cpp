@@ -14,8 +14,8 @@ namespace {
 
 // Menu pictures by index; slot 3 stays empty.
 const char* const kMenuPicture[6] = {"ANA_METAL_BTN_QUORVANE_BLACK.png", "ANA_METAL_BTN_SETTING_BLACK.png",
-                                     "ANA_METAL_BTN_HEART_BLACK.png", nullptr,
-                                     "ANA_METAL_BTN_HELP_BLACK.png", "ANA_METAL_BTN_GRAPH.png"};
+                                     "ANA_METAL_BTN_HEART_BLACK.png",    nullptr,
+                                     "ANA_METAL_BTN_HELP_BLACK.png",     "ANA_METAL_BTN_GRAPH.png"};
 const int kMenuSwirl[6] = {1, 0, 3, 0, 0, 1};
 
 pv::Sprite* Rectangle(float w, float h, const pv::Color3B& color) {
@@ -151,9 +151,9 @@ void Vesko_Top::Make_MJ_6_BTN() {
 void Vesko_Top::DSP_MJ_BTN_ANIMATION() {
   for (int i = 0; i < 6; ++i) {
     if (!MENU_BTN_SP[i]) continue;
-    pv::Action* move = MENU_BTN_SP[i]->runAction(pv::Sequence::create(
-        pv::DelayTime::create(0),
-        pv::EaseIn::create(pv::MoveTo::create(1.0f, pv::Vec2(MENU_BTN_X[i], MENU_BTN_Y)), 5)));
+    pv::Action* move = MENU_BTN_SP[i]->runAction(
+        pv::Sequence::create(pv::DelayTime::create(0),
+                             pv::EaseIn::create(pv::MoveTo::create(1.0f, pv::Vec2(MENU_BTN_X[i], MENU_BTN_Y)), 5)));
     move->setTag(3);
   }
 }

@@ -24,7 +24,6 @@
 #include "platform/texture2d.h"
 #include "platform/texture_cache.h"
 
-
 pv::Scene* Vesko_Top::createScene() { return pv::SceneWithLayer<Vesko_Top>(); }
 
 Vesko_Top* Vesko_Top::create() {
@@ -37,9 +36,7 @@ Vesko_Top::~Vesko_Top() {
   if (EFF_TEXTURE) EFF_TEXTURE->release();
 }
 
-pv::KeyValueStore& Vesko_Top::store() {
-  return USER_DEFAULT ? *USER_DEFAULT : *pv::KeyValueStore::getInstance();
-}
+pv::KeyValueStore& Vesko_Top::store() { return USER_DEFAULT ? *USER_DEFAULT : *pv::KeyValueStore::getInstance(); }
 
 pv::Size Vesko_Top::WinSize() const { return pv::Director::getInstance()->getVisibleSize(); }
 
@@ -113,8 +110,8 @@ void Vesko_Top::SET_AUDIO_REAL_DATA() {
   StoredKeys::writeInt(s, StoreKey::sound_on_flg, sound_on_flg);
   StoredKeys::writeInt(s, StoreKey::bgm_on_flg, bgm_on_flg);
   s.flush();
-  pv::Log("Vesko_Top::SET_AUDIO_REAL_DATA() BGM %d (%1.1f) SE %d (%1.1f)", BGM_VOLUME_LVL, BGM_VOLUME,
-          SE_VOLUME_LVL, SE_VOLUME);
+  pv::Log("Vesko_Top::SET_AUDIO_REAL_DATA() BGM %d (%1.1f) SE %d (%1.1f)", BGM_VOLUME_LVL, BGM_VOLUME, SE_VOLUME_LVL,
+          SE_VOLUME);
 }
 
 void Vesko_Top::READ_SETTING_DATA() {
@@ -126,8 +123,7 @@ void Vesko_Top::READ_SETTING_DATA() {
   setting_lang_type = LanguageTypeOf(device);
   StoredKeys::writeInt(s, StoreKey::setting_lang_type, setting_lang_type);
   s.flush();
-  pv::Log("Vesko_Top::READ_SETTING_DATA() vib=%d device language=%d stored=%d", vib_on_flg, device,
-          setting_lang_type);
+  pv::Log("Vesko_Top::READ_SETTING_DATA() vib=%d device language=%d stored=%d", vib_on_flg, device, setting_lang_type);
 }
 
 int Vesko_Top::GET_ASPECT_4_3() {
@@ -228,10 +224,9 @@ pv::Sprite* Vesko_Top::MakeTitleWindow(const char* name, const std::string& pane
 
 bool Vesko_Top::CloseTitleWindow(const pv::Vec2& to) { return WINDOWS.close(kPanelTag, to); }
 
-pv::ControlButton* Vesko_Top::AddButton(pv::Node* panel, const std::string& picture, float scale,
-                                        const pv::Size& size, const pv::Vec2& pos, int tag,
-                                        void (Vesko_Top::*up)(pv::Ref*, Ev), void (Vesko_Top::*down)(pv::Ref*, Ev),
-                                        void (Vesko_Top::*dragOut)(pv::Ref*, Ev),
+pv::ControlButton* Vesko_Top::AddButton(pv::Node* panel, const std::string& picture, float scale, const pv::Size& size,
+                                        const pv::Vec2& pos, int tag, void (Vesko_Top::*up)(pv::Ref*, Ev),
+                                        void (Vesko_Top::*down)(pv::Ref*, Ev), void (Vesko_Top::*dragOut)(pv::Ref*, Ev),
                                         void (Vesko_Top::*dragIn)(pv::Ref*, Ev)) {
   if (!panel) return nullptr;
   pv::ControlButton* button = PushButton::create(picture, scale, scale, size);

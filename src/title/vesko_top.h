@@ -274,8 +274,8 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   static constexpr int kPanelTag = 601;
   static constexpr int kHiSimPanelTag = 602;
   static constexpr int kBurstTag = 777777;
-  static constexpr int kQvanIconTag = 70040;   // + icon
-  static constexpr int kThanksLinkTag = 70050;  // + line
+  static constexpr int kQvanIconTag = 70040;     // + icon
+  static constexpr int kThanksLinkTag = 70050;   // + line
   static constexpr int kThanksLabelTag = 70060;  // + line
   static constexpr const char* kTitleMusic = "nc127388_64kbps.ogg";
 

@@ -68,15 +68,17 @@ TEST(GameBinary, HeadlessModeLaunchStoresTheTitleAndPlayKeys) {
 // A store another program holds locked: after a bounded wait the run ends with one clear line and
 // status 2, and the file is the same store.sqlite, which the next run resumes from.
 TEST(GameBinary, StoreLockedByAnotherProgramEndsTheRunWithStatus2) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("plimvora_locked_" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("plimvora_locked_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   ASSERT_EQ(RunGame("--headless --mode 1 --seconds 2 --data-dir " + dir.string()).status, 0);
   const std::string file = (dir / pv::SqliteStore::kFileName).string();
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; UPDATE kv SET value = value WHERE key = 'CHUDAN_FLG_MJ_1';",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; UPDATE kv SET value = value WHERE key = 'CHUDAN_FLG_MJ_1';",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
   RunResult r = RunGame("--headless --mode 1 --seconds 2 --data-dir " + dir.string());
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("store in use by another program"), std::string::npos) << r.err;
@@ -114,9 +116,10 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 WindowRun RunWindow(const std::filesystem::path& dir, const std::string& audioDriver, const std::string& args) {
   const std::filesystem::path out = dir / "out.txt", err = dir / "err.txt";
-  std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver + " XDG_STATE_HOME=" + (dir / "state").string() +
-                    " " + PLIMVORA_BIN + " --mode 0 --frames 12 --data-dir " + (dir / "data").string() + " " + args +
-                    " >" + out.string() + " 2>" + err.string();
+  std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=" + audioDriver +
+                    " XDG_STATE_HOME=" + (dir / "state").string() + " " + PLIMVORA_BIN +
+                    " --mode 0 --frames 12 --data-dir " + (dir / "data").string() + " " + args + " >" + out.string() +
+                    " 2>" + err.string();
   int raw = std::system(cmd.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
 }
@@ -135,9 +138,9 @@ TEST(GameBinary, AWindowRunKeepsTheTerminalQuietAndItsLogInTheStateFolder) {
   const std::filesystem::path stateLog = dir / "state" / "plimvora" / "plimvora.log";
   struct Case {
     std::string what, audio, args;
-    int errLines;             // lines on standard error
-    std::string errHas;       // and what they say
-    bool toStateFolder;       // the full log went to the state folder
+    int errLines;        // lines on standard error
+    std::string errHas;  // and what they say
+    bool toStateFolder;  // the full log went to the state folder
   };
   const std::vector<Case> cases = {
       {"with sound", "dummy", "--seed 1", 0, "", true},
@@ -168,7 +171,8 @@ TEST(GameBinary, AWindowRunKeepsTheTerminalQuietAndItsLogInTheStateFolder) {
   }
   // Three runs leave the last two.
   std::filesystem::remove_all(dir / "state");
-  for (const char* seed : {"11", "12", "13"}) ASSERT_EQ(RunWindow(dir, "dummy", std::string("--seed ") + seed).status, 0);
+  for (const char* seed : {"11", "12", "13"})
+    ASSERT_EQ(RunWindow(dir, "dummy", std::string("--seed ") + seed).status, 0);
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(stateLog.parent_path())) files += e.is_regular_file();
   EXPECT_EQ(files, 2);
@@ -176,4 +180,3 @@ TEST(GameBinary, AWindowRunKeepsTheTerminalQuietAndItsLogInTheStateFolder) {
   EXPECT_NE(ReadAll(stateLog.string() + ".1").find("seed 12,"), std::string::npos);
   std::filesystem::remove_all(dir);
 }
-

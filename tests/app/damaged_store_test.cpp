@@ -122,21 +122,13 @@ void WriteHostileStore(const fs::path& file, int variant, bool flagsOpen) {
     sqlite3_bind_text(st, 1, keys[n].first.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int(st, 2, r.type);
     switch (r.kind) {
-      case Row::Int:
-        sqlite3_bind_int64(st, 3, r.i);
-        break;
-      case Row::Real:
-        sqlite3_bind_double(st, 3, r.d);
-        break;
-      case Row::Text:
-        sqlite3_bind_text(st, 3, r.text, -1, SQLITE_STATIC);
-        break;
+      case Row::Int: sqlite3_bind_int64(st, 3, r.i); break;
+      case Row::Real: sqlite3_bind_double(st, 3, r.d); break;
+      case Row::Text: sqlite3_bind_text(st, 3, r.text, -1, SQLITE_STATIC); break;
       case Row::Blob:
         sqlite3_bind_blob(st, 3, r.text, static_cast<int>(std::string(r.text).size()), SQLITE_STATIC);
         break;
-      case Row::Null:
-        sqlite3_bind_null(st, 3);
-        break;
+      case Row::Null: sqlite3_bind_null(st, 3); break;
     }
     ASSERT_EQ(sqlite3_step(st), SQLITE_DONE) << keys[n].first;
     sqlite3_reset(st);

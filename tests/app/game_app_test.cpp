@@ -58,8 +58,8 @@ TEST_F(GameAppTest, OnlyThePlayLayerHearsBackgroundAndForeground) {
     Shows shows;
     bool told;
   };
-  const Case cases[] = {{Shows::kPlay, true},        {Shows::kDerivedPlay, false}, {Shows::kTitle, false},
-                        {Shows::kZukan, false},      {Shows::kOnlyCamera, false},  {Shows::kPlainLayer, false}};
+  const Case cases[] = {{Shows::kPlay, true},   {Shows::kDerivedPlay, false}, {Shows::kTitle, false},
+                        {Shows::kZukan, false}, {Shows::kOnlyCamera, false},  {Shows::kPlainLayer, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.shows));
     pv::Director::getInstance()->reset();
@@ -157,8 +157,8 @@ TEST(GameAppFlags, ModeAndLanguageValues) {
     const char* value;
     bool mode, lang;
   };
-  const Case cases[] = {{"0", true, false}, {"5", true, false}, {"1", true, true},  {"4", true, true},
-                        {"6", false, false}, {"-1", false, false}, {"", false, false}, {"x", false, false},
+  const Case cases[] = {{"0", true, false},   {"5", true, false},   {"1", true, true},   {"4", true, true},
+                        {"6", false, false},  {"-1", false, false}, {"", false, false},  {"x", false, false},
                         {"2x", false, false}, {" 2", false, false}, {"99", false, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(GameApp::IsModeFlag(c.value), c.mode) << "--mode '" << c.value << "'";

@@ -347,10 +347,10 @@ TEST_F(KillAndResume, FullAutoKilledLosesAtMostAMinuteOfSpins) {
     fs::remove(logFile);
     const std::string spinOf = "EVENT_RAZOV_MAIN_MJ() mode " + std::to_string(c.mode) + " spin ";
     {
-      GameProcess game({"--headless", "--seed", "7", "--mode", std::to_string(c.mode), "--seconds", "1000000",
-                        "--rss-every", "5", "--data-dir", data.string(), "--script", script.string(), "--log",
-                        logFile.string()},
-                       (dir_ / "played.err").string());
+      GameProcess game(
+          {"--headless", "--seed", "7", "--mode", std::to_string(c.mode), "--seconds", "1000000", "--rss-every", "5",
+           "--data-dir", data.string(), "--script", script.string(), "--log", logFile.string()},
+          (dir_ / "played.err").string());
       ASSERT_TRUE(game.started());
       LogWatch spins(logFile.string(), spinOf);
       const Outcome out = game.killWhen(600, [&] { return spins.count() >= c.killAtSpin; });
@@ -392,8 +392,8 @@ TEST_F(KillAndResume, FullAutoKilledLosesAtMostAMinuteOfSpins) {
     ASSERT_EQ(launch.rfind("resumed ", 0), 0u) << launch;
     int ttl = -1;
     std::sscanf(launch.c_str() + launch.find(" ttl="), " ttl=%d", &ttl);
-    std::printf("mode %d: killed at spin %d, %.0f s of game time; resumed with %d spins (at least %d)\n", c.mode,
-                spun, last, ttl, mustKeep);
+    std::printf("mode %d: killed at spin %d, %.0f s of game time; resumed with %d spins (at least %d)\n", c.mode, spun,
+                last, ttl, mustKeep);
     EXPECT_GE(ttl, mustKeep) << "killed at spin " << spun;
     EXPECT_LE(ttl, spun);
   }
@@ -422,8 +422,8 @@ TEST_F(KillAndResume, ClockModeKilledAtItsEndCountsTheDayOnce) {
     }
     const fs::path again = dir_ / "again.log";
     auto relaunch = [&](std::vector<std::string> extra) {
-      std::vector<std::string> args{"--headless", "--seed",       "9",           "--mode", "1",
-                                    "--data-dir", data.string(), "--script", script.string(), "--log",
+      std::vector<std::string> args{"--headless",  "--seed",      "9",        "--mode",        "1",
+                                    "--data-dir",  data.string(), "--script", script.string(), "--log",
                                     again.string()};
       args.insert(args.end(), extra.begin(), extra.end());
       fs::remove(again);

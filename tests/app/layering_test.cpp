@@ -29,9 +29,7 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"prizes", {"play", "records", "common", "content", "platform"}},
     {"title", {"records", "common", "content", "platform"}},
     {"collection", {"records", "common", "content", "platform"}},
-    {"app",
-     {"title", "collection", "play", "records", "presentation", "prizes", "common", "content",
-      "platform"}},
+    {"app", {"title", "collection", "play", "records", "presentation", "prizes", "common", "content", "platform"}},
 };
 
 // The one scene a scene opens: file -> the header it may include beyond its folder's row.
@@ -41,8 +39,8 @@ const std::map<std::string, std::string> kSceneOpenings = {
 };
 
 // The engine headers the rules may reach: no node, scene, texture or sound among them.
-const std::set<std::string> kRulesEngineHeaders = {
-    "platform/log.h", "platform/random.h", "platform/store.h", "platform/vec2.h"};
+const std::set<std::string> kRulesEngineHeaders = {"platform/log.h", "platform/random.h", "platform/store.h",
+                                                   "platform/vec2.h"};
 
 // Third-party headers: the engine's alone.
 const std::regex kThirdParty(R"(^\s*#\s*include\s*<\s*(SDL|sqlite3|chipmunk/|X11/))");
@@ -166,23 +164,32 @@ TEST(Layering, TheCheckerFlagsEachKindOfWrongEdge) {
   const std::vector<Case> cases = {
       {"allowed edges pass", {{"title/a.cpp", "#include \"common/money.h\"\n"}}, {"common/money.cpp"}, ""},
       {"a scene reaching the play header",
-       {{"title/a.cpp", "#include \"play/vesko_play.h\"\n"}}, {}, "title may not include play"},
+       {{"title/a.cpp", "#include \"play/vesko_play.h\"\n"}},
+       {},
+       "title may not include play"},
       {"a scene opening outside its one entry",
-       {{"title/help_window.cpp", "  #  include \"play/vesko_play.h\"\n"}}, {}, "title may not include play"},
+       {{"title/help_window.cpp", "  #  include \"play/vesko_play.h\"\n"}},
+       {},
+       "title may not include play"},
       {"the engine reaching the game",
-       {{"platform/x.cpp", "#include \"common/money.h\"\n"}}, {}, "platform may not include common"},
+       {{"platform/x.cpp", "#include \"common/money.h\"\n"}},
+       {},
+       "platform may not include common"},
       {"a third-party header in the game", {{"common/x.cpp", "#include <SDL.h>\n"}}, {}, "third-party"},
       {"a file outside src", {{"common/x.cpp", "#include \"../tests/y.h\"\n"}}, {}, "no such file"},
       {"a folder outside the table", {{"extra/x.cpp", ""}}, {}, "not in the layer table"},
-      {"rules reaching a node", {{"common/rule.cpp", "#include \"platform/node.h\"\n"}},
-       {"common/rule.cpp"}, "engine header outside the rules"},
+      {"rules reaching a node",
+       {{"common/rule.cpp", "#include \"platform/node.h\"\n"}},
+       {"common/rule.cpp"},
+       "engine header outside the rules"},
       {"rules reaching the play class",
-       {{"records/rule.cpp", "#include \"play/vesko_play.h\"\n"}}, {"records/rule.cpp"},
+       {{"records/rule.cpp", "#include \"play/vesko_play.h\"\n"}},
+       {"records/rule.cpp"},
        "its source is not in the rules library"},
       {"rules reaching a node through a header of their own",
-       {{"records/rule.h", "#include \"platform/node.h\"\n"},
-        {"records/rule.cpp", "#include \"records/rule.h\"\n"}},
-       {"records/rule.cpp"}, "engine header outside the rules"},
+       {{"records/rule.h", "#include \"platform/node.h\"\n"}, {"records/rule.cpp", "#include \"records/rule.h\"\n"}},
+       {"records/rule.cpp"},
+       "engine header outside the rules"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

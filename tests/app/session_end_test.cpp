@@ -184,54 +184,54 @@ TEST(SessionEnd, EveryEndOfADesktopSessionSavesTheGameFirst) {
     // Display numbers are shared with whatever else runs on this machine: a run whose window is not
     // on this test's server is started again on another one.
     for (int attempt = 0; attempt < 3; ++attempt) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    VirtualDisplay x;
-    ASSERT_FALSE(x.name().empty()) << "Xvfb did not start";
-    ::setenv("DISPLAY", x.name().c_str(), 1);
-    const fs::path script = dir / "full_auto.script", log = dir / "run.log", data = dir / "data";
-    std::ofstream(script) << "t=1 tap 160 126\nevery=1 tap 160 350\n";  // the handle and the reels at 320 x 568
-    // A small window drawn by SDL's own software renderer keeps the cost down beside other tests.
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
-    GameProcess game({"--mode", "1", "--seed", "3", "--size", "320x568", "--data-dir", data.string(), "--script", script.string(), "--log",
-                      log.string()},
-                     (dir / "run.err").string());
-    ASSERT_TRUE(game.started());
-    // Played until its first spin is under way, so that the store has a game to lose.
-    ASSERT_TRUE(game.waitUntil(300, [&] { return LogHas(log, "EVENT_RAZOV_MAIN_MJ() mode 1 spin 1 "); }))
-        << "the run did not reach its first spin";
-    // The game's window is on this test's display, not on another one of the same number.
-    bool shown = false;
-    std::string seen;
-    for (int tries = 0; tries < 40 && !shown; ++tries) {
-      seen.clear();
-      shown = FindWindow(x.name(), "plimvora", false, seen);
-      if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
-    if (!shown) {
-      std::printf("%s: no window named plimvora on %s (%s, server %s); starting again on another display\n",
-                  c.what, x.name().c_str(), seen.c_str(), x.alive() ? "running" : "gone");
-      ASSERT_LT(attempt, 2) << "no window named plimvora on " << x.name() << ", only" << seen;
-      continue;
-    }
-    c.end(game.pid(), x);
-    const game_process::Outcome out = game.killAfter(120);
-    const std::string err = game_process::ReadText((dir / "run.err").string());
-    EXPECT_TRUE(out.exited) << "ended by signal " << out.signal << "\n" << err.substr(0, 1500);
-    EXPECT_EQ(out.status, c.status);
-    const std::vector<std::string> lines = game_process::ReadLogLines(log.string());
-    std::string lastSaved;
-    for (const std::string& l : lines)
-      if (l.rfind("PlayRecords: saved mode=1 ", 0) == 0) lastSaved = l;
-    ASSERT_FALSE(lastSaved.empty()) << "nothing was saved";
-    EXPECT_EQ(StoredInt(data / "store.sqlite", "CHUDAN_FLG_MJ_1"), 1);
-    const int ttl = StoredInt(data / "store.sqlite", "SYS_DATA_TTL_K_NUM_1");
-    EXPECT_GE(ttl, 0);
-    EXPECT_NE(lastSaved.find(" ttl=" + std::to_string(ttl) + " "), std::string::npos) << lastSaved;
-    ::unsetenv("DISPLAY");
-    ::unsetenv("SDL_RENDER_DRIVER");
-    if (!HasFailure()) fs::remove_all(dir);
-    break;
+      fs::remove_all(dir);
+      fs::create_directories(dir);
+      VirtualDisplay x;
+      ASSERT_FALSE(x.name().empty()) << "Xvfb did not start";
+      ::setenv("DISPLAY", x.name().c_str(), 1);
+      const fs::path script = dir / "full_auto.script", log = dir / "run.log", data = dir / "data";
+      std::ofstream(script) << "t=1 tap 160 126\nevery=1 tap 160 350\n";  // the handle and the reels at 320 x 568
+      // A small window drawn by SDL's own software renderer keeps the cost down beside other tests.
+      ::setenv("SDL_RENDER_DRIVER", "software", 1);
+      GameProcess game({"--mode", "1", "--seed", "3", "--size", "320x568", "--data-dir", data.string(), "--script",
+                        script.string(), "--log", log.string()},
+                       (dir / "run.err").string());
+      ASSERT_TRUE(game.started());
+      // Played until its first spin is under way, so that the store has a game to lose.
+      ASSERT_TRUE(game.waitUntil(300, [&] { return LogHas(log, "EVENT_RAZOV_MAIN_MJ() mode 1 spin 1 "); }))
+          << "the run did not reach its first spin";
+      // The game's window is on this test's display, not on another one of the same number.
+      bool shown = false;
+      std::string seen;
+      for (int tries = 0; tries < 40 && !shown; ++tries) {
+        seen.clear();
+        shown = FindWindow(x.name(), "plimvora", false, seen);
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      }
+      if (!shown) {
+        std::printf("%s: no window named plimvora on %s (%s, server %s); starting again on another display\n", c.what,
+                    x.name().c_str(), seen.c_str(), x.alive() ? "running" : "gone");
+        ASSERT_LT(attempt, 2) << "no window named plimvora on " << x.name() << ", only" << seen;
+        continue;
+      }
+      c.end(game.pid(), x);
+      const game_process::Outcome out = game.killAfter(120);
+      const std::string err = game_process::ReadText((dir / "run.err").string());
+      EXPECT_TRUE(out.exited) << "ended by signal " << out.signal << "\n" << err.substr(0, 1500);
+      EXPECT_EQ(out.status, c.status);
+      const std::vector<std::string> lines = game_process::ReadLogLines(log.string());
+      std::string lastSaved;
+      for (const std::string& l : lines)
+        if (l.rfind("PlayRecords: saved mode=1 ", 0) == 0) lastSaved = l;
+      ASSERT_FALSE(lastSaved.empty()) << "nothing was saved";
+      EXPECT_EQ(StoredInt(data / "store.sqlite", "CHUDAN_FLG_MJ_1"), 1);
+      const int ttl = StoredInt(data / "store.sqlite", "SYS_DATA_TTL_K_NUM_1");
+      EXPECT_GE(ttl, 0);
+      EXPECT_NE(lastSaved.find(" ttl=" + std::to_string(ttl) + " "), std::string::npos) << lastSaved;
+      ::unsetenv("DISPLAY");
+      ::unsetenv("SDL_RENDER_DRIVER");
+      if (!HasFailure()) fs::remove_all(dir);
+      break;
     }
   }
 }

@@ -276,9 +276,12 @@ class WindowMonkey : public TitleFixture {
   }
 
   void Check() {
-    if (TitleShown()) ++stats_.title;
-    else if (Play()) ++stats_.play;
-    else if (Zukan()) ++stats_.zukan;
+    if (TitleShown())
+      ++stats_.title;
+    else if (Play())
+      ++stats_.play;
+    else if (Zukan())
+      ++stats_.zukan;
     if (pv::Director::getInstance()->getSceneCount() > 3) Fail("more scenes than title, play and collection");
     CheckTitle();
     if (VeskoPlay* play = Play()) CheckPlay(play);
@@ -294,8 +297,8 @@ class WindowMonkey : public TitleFixture {
         StrayNodes(t, w, {Vesko_Top::kDimmerTag, Vesko_Top::kPanelTag, Vesko_Top::kHiSimPanelTag});
     if (!stray.empty()) Fail("title: " + stray);
     if (w.busy() && t->DISP_ENABLE_FLG == 1) Fail("title touch on under a window");
-    if (t->DISP_ENABLE_FLG == 1 && (!TitleShown() || !t->START_BTN_SP ||
-                                    t->START_BTN_SP->getPosition().distance(t->START_BTN_POS) > 0.5f))
+    if (t->DISP_ENABLE_FLG == 1 &&
+        (!TitleShown() || !t->START_BTN_SP || t->START_BTN_SP->getPosition().distance(t->START_BTN_POS) > 0.5f))
       Fail("title touch on before START has arrived");
     const bool panel = t->getChildByTag(Vesko_Top::kPanelTag) != nullptr;
     const bool flagged = t->WIN_OPEN_FLG == 1 || t->START_WIN_OPEN_FLG == 1 || t->NOW_DSP_APL_FIN_FLG == 1;
@@ -317,8 +320,9 @@ class WindowMonkey : public TitleFixture {
   void CheckPlay(VeskoPlay* p) {
     const WindowSet& w = p->WINDOWS;
     if (w.count() > 1) Fail("two play windows");
-    const std::string stray = StrayNodes(p, w, {VeskoPlay::kExitDimmerTag, VeskoPlay::kExitPanelTag,
-                                                VeskoPlay::kHeartDimmerTag, VeskoPlay::kHeartPanelTag});
+    const std::string stray = StrayNodes(
+        p, w,
+        {VeskoPlay::kExitDimmerTag, VeskoPlay::kExitPanelTag, VeskoPlay::kHeartDimmerTag, VeskoPlay::kHeartPanelTag});
     if (!stray.empty()) Fail("play: " + stray);
     if (w.busy() && p->TOUCHI_ENABLE_FLG == 1) Fail("play touch on under a window");
     const bool menu = p->getChildByTag(VeskoPlay::kExitPanelTag) != nullptr;

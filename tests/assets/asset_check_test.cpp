@@ -53,7 +53,8 @@ TEST(AssetScanner, FindsAssetLiteralsAndEffectNames) {
       {R"(mgr->playSe( "tv_off", false, 1.0f);)", "tv_off(effect)"},
       {R"(mgr->playSe("jingle.wav", false, 1.0f);)", "jingle.wav"},
       {R"(// Sprite::create("commented.png");
-          /* "block.png" */ int x = 0;)", ""},
+          /* "block.png" */ int x = 0;)",
+       ""},
       {R"(Log("opening \"x.png\" failed"); Log("png"); Log(".png");)", ""},
       {R"(char q = '"'; auto s = Sprite::create("after_quote.png");)", "after_quote.png"},
       {R"(Log("playSe"); other("button35");)", ""},
@@ -77,9 +78,10 @@ class AssetCheckFixture : public ::testing::Test {
     std::filesystem::create_directories(root_);
     for (const char* f : {"pz1.png", "pz2.png", "kz1.png", "button26.wav"}) std::ofstream(root_ / f) << "x";
     std::string error;
-    ASSERT_TRUE(cat_.AddManifest("# comment\npz%d.png\tpicture\t1-3\t48x72\ttile\tsuit=pin\t-\n"
-                                 "kz1.png\tpicture\t-\t48x72\ttile\tsuit=wind\t-\n",
-                                 &error))
+    ASSERT_TRUE(
+        cat_.AddManifest("# comment\npz%d.png\tpicture\t1-3\t48x72\ttile\tsuit=pin\t-\n"
+                         "kz1.png\tpicture\t-\t48x72\ttile\tsuit=wind\t-\n",
+                         &error))
         << error;
     cat_.AddSounds("button26.wav\teffect\tbeep\n");
   }
@@ -168,30 +170,53 @@ TEST(GameAssets, EveryPictureWasGeneratedAtItsDesignSize) {
 TEST(GameAssets, SizesTheLayoutDependsOn) {
   AssetCatalogue cat = RealCatalogue();
   const std::pair<const char*, const char*> fixed[] = {
-      {"MJ_REEL_GYA.png", "100x1900"},      {"MJ_REEL_JUN.png", "100x1900"},
-      {"pz1.png", "48x72"},                 {"gira_sg3.png", "48x72"},
-      {"RAZOV_BALL.png", "130x130"},        {"RAZOV_BALL_GOLD.png", "130x130"},
-      {"C_ANIMAL_P_24.png", "640x640"},     {"CAPSULE_CLOSE_RED.png", "200x200"},
+      {"MJ_REEL_GYA.png", "100x1900"},
+      {"MJ_REEL_JUN.png", "100x1900"},
+      {"pz1.png", "48x72"},
+      {"gira_sg3.png", "48x72"},
+      {"RAZOV_BALL.png", "130x130"},
+      {"RAZOV_BALL_GOLD.png", "130x130"},
+      {"C_ANIMAL_P_24.png", "640x640"},
+      {"CAPSULE_CLOSE_RED.png", "200x200"},
       // The gallery lays a card out 0.8 of its width high; the seal stands in its place.
-      {"C_ANIMAL_A_01.png", "640x512"},     {"MAHOUJIN_FUIN_TXT.png", "640x512"},
-      {"CAPSULE_O_TOP.png", "640x640"},     {"START_PANEL_NO_PIC.png", "640x768"},
-      {"MESSAGE_FRAME2.png", "750x160"},    {"MJ_BG_INAZUMA_FADE_BLUE_2.png", "640x1136"},
-      {"HANDLE_NEW_PAI.png", "300x300"},    {"LAMP_IMG_RIDER_OFF.png", "200x200"},
-      {"LAMP_R_P_OFF.png", "300x300"},      {"BASE_UI_PNL_BTM_GOLD2.png", "600x304"},
-      {"FOOTER_RAZOV9.png", "640x116"},     {"NEO_SIX_LAMP_7.png", "640x140"},
-      {"NEW_TOP_BASE_RED.png", "640x120"},  {"METAL_HOME_BTN.png", "140x140"},
-      {"BASE_SLUMP_GRAPH_RED.png", "640x420"}, {"HORO_GRAPH.png", "640x745"},
-      {"DOLLBOX_GREEN2.png", "640x230"},    {"DOT_STORY4_TXT_05_1.png", "640x520"},
-      {"EXIT_BTN_GO_TOP_4.png", "480x120"}, {"EXIT_BTN_CLOZE_1.png", "340x120"},
-      {"REVIEW_BTN_YES_3.png", "285x105"},  {"SANKAKU_CLOSE_04.png", "140x124"},
-      {"SANKAKU_FF_2.png", "230x124"},      {"ST_PANEL_SHORT_MODE_ARW_01_LOCK.png", "540x90"},
-      {"ST_PANEL_TOJIRU_02.png", "320x90"}, {"ST_PNL_PI_SPE1_OPEN_03.png", "530x110"},
-      {"ANA_METAL_BTN_EXIT.png", "200x200"}, {"START_BTN_PUSH.png", "300x100"},
-      {"TTL_MJ_RIG_PIKA_04.png", "640x370"}, {"KAN_COFFEE_OPEN_NEO.png", "216x280"},
-      {"CD_IMAGE_2_600x600.png", "600x600"}, {"BNR_TOP_BASE_STAR.png", "640x104"},
-      {"BIG_QUORVANE_ICON.png", "300x256"}, {"SENKOU_LIGHT_GREEN.png", "800x800"},
-      {"EFF_SUNAARASHI_02.png", "240x320"}, {"Black_BG.png", "480x720"},
-      {"TOUMEI_100.png", "100x100"},        {"OPPY_150x150.png", "150x150"},
+      {"C_ANIMAL_A_01.png", "640x512"},
+      {"MAHOUJIN_FUIN_TXT.png", "640x512"},
+      {"CAPSULE_O_TOP.png", "640x640"},
+      {"START_PANEL_NO_PIC.png", "640x768"},
+      {"MESSAGE_FRAME2.png", "750x160"},
+      {"MJ_BG_INAZUMA_FADE_BLUE_2.png", "640x1136"},
+      {"HANDLE_NEW_PAI.png", "300x300"},
+      {"LAMP_IMG_RIDER_OFF.png", "200x200"},
+      {"LAMP_R_P_OFF.png", "300x300"},
+      {"BASE_UI_PNL_BTM_GOLD2.png", "600x304"},
+      {"FOOTER_RAZOV9.png", "640x116"},
+      {"NEO_SIX_LAMP_7.png", "640x140"},
+      {"NEW_TOP_BASE_RED.png", "640x120"},
+      {"METAL_HOME_BTN.png", "140x140"},
+      {"BASE_SLUMP_GRAPH_RED.png", "640x420"},
+      {"HORO_GRAPH.png", "640x745"},
+      {"DOLLBOX_GREEN2.png", "640x230"},
+      {"DOT_STORY4_TXT_05_1.png", "640x520"},
+      {"EXIT_BTN_GO_TOP_4.png", "480x120"},
+      {"EXIT_BTN_CLOZE_1.png", "340x120"},
+      {"REVIEW_BTN_YES_3.png", "285x105"},
+      {"SANKAKU_CLOSE_04.png", "140x124"},
+      {"SANKAKU_FF_2.png", "230x124"},
+      {"ST_PANEL_SHORT_MODE_ARW_01_LOCK.png", "540x90"},
+      {"ST_PANEL_TOJIRU_02.png", "320x90"},
+      {"ST_PNL_PI_SPE1_OPEN_03.png", "530x110"},
+      {"ANA_METAL_BTN_EXIT.png", "200x200"},
+      {"START_BTN_PUSH.png", "300x100"},
+      {"TTL_MJ_RIG_PIKA_04.png", "640x370"},
+      {"KAN_COFFEE_OPEN_NEO.png", "216x280"},
+      {"CD_IMAGE_2_600x600.png", "600x600"},
+      {"BNR_TOP_BASE_STAR.png", "640x104"},
+      {"BIG_QUORVANE_ICON.png", "300x256"},
+      {"SENKOU_LIGHT_GREEN.png", "800x800"},
+      {"EFF_SUNAARASHI_02.png", "240x320"},
+      {"Black_BG.png", "480x720"},
+      {"TOUMEI_100.png", "100x100"},
+      {"OPPY_150x150.png", "150x150"},
   };
   for (const auto& [file, size] : fixed) {
     auto it = cat.sizes.find(file);

@@ -10,8 +10,8 @@ namespace assetcheck {
 
 // One asset name found in source code.
 struct AssetUse {
-  std::string name;  // the literal as written (may be a %d pattern), or an effect name
-  std::string where; // file:line
+  std::string name;     // the literal as written (may be a %d pattern), or an effect name
+  std::string where;    // file:line
   bool effect = false;  // passed to the sound-effect player without an extension
 };
 

@@ -152,7 +152,9 @@ struct Placement {
 
 // Dot-display pictures are 640 x 520, drawn at the metal frame's centre and scale: its opening is
 // the part of them the player sees.
-bool OnDotDisplay(const std::string& f) { return Catalogue().sizes.at(f) == "640x520" && !Starts(f, "METAL_") && !Starts(f, "SC_MJ_BG_WHITE"); }
+bool OnDotDisplay(const std::string& f) {
+  return Catalogue().sizes.at(f) == "640x520" && !Starts(f, "METAL_") && !Starts(f, "SC_MJ_BG_WHITE");
+}
 
 const std::vector<Placement>& InsideOpenings() {
   static const std::vector<Placement> rows = {
@@ -166,8 +168,7 @@ const std::vector<Placement>& InsideOpenings() {
        [](const std::string&) { return Opening("METAL_FRAME_RAZOV4.png"); }},
       // Help pages lie at the centre of the window panel, at scale 1; the buttons and the page
       // label take the panel's lowest 139 units.
-      {"help pages inside the window frame, above its buttons",
-       [](const std::string& f) { return Starts(f, "HELP_"); },
+      {"help pages inside the window frame, above its buttons", [](const std::string& f) { return Starts(f, "HELP_"); },
        [](const std::string&) {
          Box b = Opening("START_PANEL_FRAME.png");
          b.y1 = std::min(b.y1, 768 - 139);

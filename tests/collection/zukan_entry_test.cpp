@@ -8,10 +8,11 @@ class ZukanEntryTest : public ZukanFixture {
  protected:
   // Counts "Zukan_End_Razov" and the scenes on the stack when it came.
   void ListenForReturn() {
-    pv::Director::getInstance()->getEventDispatcher()->addCustomEventListener("Zukan_End_Razov", [this](pv::EventCustom*) {
-      ++returns_;
-      scenesAtReturn_ = static_cast<int>(pv::Director::getInstance()->getSceneCount());
-    });
+    pv::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "Zukan_End_Razov", [this](pv::EventCustom*) {
+          ++returns_;
+          scenesAtReturn_ = static_cast<int>(pv::Director::getInstance()->getSceneCount());
+        });
   }
   int returns_ = 0;
   int scenesAtReturn_ = -1;
@@ -28,14 +29,32 @@ TEST_F(ZukanEntryTest, EntryReadsSettingsAnimalsAndSongsWithTheirDefaults) {
   const Case cases[] = {
       {"empty store", {}, 1, 1, 2, 0.5f, 1.0f, {}, {}},
       {"edited store",
-       {{"sound_on_flg", 0}, {"bgm_on_flg", 0}, {"setting_lang_type", 3}, {"BGM_VOLUME_LVL", 3}, {"SE_VOLUME_LVL", 1},
-        {"SYS_GET_GACHA_CHARA_FLG_0", 1}, {"SYS_GET_GACHA_CHARA_FLG_23", 1}, {"SYS_SONG_OPEN_FLG_16", 1},
+       {{"sound_on_flg", 0},
+        {"bgm_on_flg", 0},
+        {"setting_lang_type", 3},
+        {"BGM_VOLUME_LVL", 3},
+        {"SE_VOLUME_LVL", 1},
+        {"SYS_GET_GACHA_CHARA_FLG_0", 1},
+        {"SYS_GET_GACHA_CHARA_FLG_23", 1},
+        {"SYS_SONG_OPEN_FLG_16", 1},
         {"SYS_SONG_OPEN_FLG_4", 1}},
-       0, 0, 3, 0.8f, 0.2f, {0, 23}, {4, 16}},
+       0,
+       0,
+       3,
+       0.8f,
+       0.2f,
+       {0, 23},
+       {4, 16}},
       // Damaged levels map to full volume, other flag values count as not owned.
       {"damaged values",
        {{"BGM_VOLUME_LVL", -7}, {"SE_VOLUME_LVL", 99}, {"SYS_GET_GACHA_CHARA_FLG_5", 2}, {"SYS_SONG_OPEN_FLG_2", -1}},
-       1, 1, 2, 1.0f, 1.0f, {}, {}},
+       1,
+       1,
+       2,
+       1.0f,
+       1.0f,
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,7 +127,9 @@ TEST_F(ZukanEntryTest, LayoutFollowsTheWindow) {
     float band, pictureScale;
   };
   const Case cases[] = {
-      {640, 1136, 0, 104, 1.14f},  {768, 1024, 1, 60, 768 / 640.0f * 0.9f}, {640, 832, 1, 50, 0.9f},
+      {640, 1136, 0, 104, 1.14f},
+      {768, 1024, 1, 60, 768 / 640.0f * 0.9f},
+      {640, 832, 1, 50, 0.9f},
       {1000, 1350, 2, 162.5f, 1000 / 640.0f},  // 1.35 in single precision lies above the double 1.35
       {625, 950, 2, 101.5625f, 625 / 640.0f},  // 1.52 in single precision lies below the double 1.52
   };

@@ -34,9 +34,8 @@ TEST_F(ZukanPlayTest, ABarTouchPressesOnlyWhenItBeginsAndEndsOnTheButton) {
     bool endElsewhere;
     int animalAfter;
   };
-  const Case cases[] = {{"tap", false, false, 1},
-                        {"leaves and comes back", true, false, 0},
-                        {"ends off the button", false, true, 0}};
+  const Case cases[] = {
+      {"tap", false, false, 1}, {"leaves and comes back", true, false, 0}, {"ends off the button", false, true, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();

@@ -33,7 +33,8 @@ class AudioManagerTest : public ::testing::Test {
     pv::FileUtils::getInstance().setAssetRoot(savedRoot_);
   }
   bool Logged(const std::string& line) const {
-    for (const auto& l : log_) if (l == line) return true;
+    for (const auto& l : log_)
+      if (l == line) return true;
     return false;
   }
 
@@ -51,9 +52,9 @@ TEST_F(AudioManagerTest, ResolvesNamesByThisPlatformsRule) {
   } cases[] = {
       {"butotn6", "butotn6.wav", false},  // .wav even when an .ogg of the name exists
       {"ME036-141031-titlecall02-wav", "ME036-141031-titlecall02-wav.wav", false},
-      {"tune.ogg", "tune.ogg", false},    // a name with a dot is used as it is
-      {"other.ogg", "", false},           // ...and only when it exists, silently
-      {"missing", "missing", true},       // no file: the bare name back and one log line
+      {"tune.ogg", "tune.ogg", false},  // a name with a dot is used as it is
+      {"other.ogg", "", false},         // ...and only when it exists, silently
+      {"missing", "missing", true},     // no file: the bare name back and one log line
   };
   auto* player = AudioManager::getInstance();
   for (const auto& c : cases) {

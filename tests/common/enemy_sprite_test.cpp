@@ -7,9 +7,9 @@ namespace {
 
 struct HitCase {
   const char* what;
-  float w, h;        // hit size
-  float x, y;        // position
-  float px, py;      // touch
+  float w, h;    // hit size
+  float x, y;    // position
+  float px, py;  // touch
   bool inside;
 };
 

@@ -48,7 +48,8 @@ TEST(StoreLinks, ThisGamesOwnPagesNameItsOneAppId) {
 TEST(StoreLinks, ShareTextLinksThisGamesPagesInEveryLanguage) {
   for (int lang = 0; lang <= 5; ++lang) {
     const std::string text = ShareText::Compose(lang);
-    EXPECT_NE(text.find(std::string(StoreLinks::kAppPage) + (lang == 1 || lang == 3 || lang == 4 ? "】" : "\n")), std::string::npos)
+    EXPECT_NE(text.find(std::string(StoreLinks::kAppPage) + (lang == 1 || lang == 3 || lang == 4 ? "】" : "\n")),
+              std::string::npos)
         << lang;
     EXPECT_NE(text.find(StoreLinks::kIphonePage), std::string::npos) << lang;
     // No link of another app or scheme slips in.

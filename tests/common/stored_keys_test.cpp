@@ -71,22 +71,32 @@ struct IntReadCase {
 TEST(StoredKeys, DamagedIntsAreHeldToTheirRangeWithOneLogLine) {
   pv::SetLogQuiet(true);
   const IntReadCase cases[] = {
-      {StoreKey::SYS_BORDER_LINE_NUM, 0, 14},          {StoreKey::SYS_BORDER_LINE_NUM, 101, 14},
-      {StoreKey::SYS_BORDER_LINE_NUM, 100, 100},       {StoreKey::SYS_BORDER_LINE_BASE, -3, 14},
+      {StoreKey::SYS_BORDER_LINE_NUM, 0, 14},
+      {StoreKey::SYS_BORDER_LINE_NUM, 101, 14},
+      {StoreKey::SYS_BORDER_LINE_NUM, 100, 100},
+      {StoreKey::SYS_BORDER_LINE_BASE, -3, 14},
       {StoreKey::SYS_MACHINE_SPEC_ATARI_KAKURITSU, 0, 240},
       {StoreKey::SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU, INT_MIN, 16},
       {StoreKey::SYS_MACHINE_SPEC_ATARI_KAKURITSU, 1, 1},
-      {StoreKey::SYS_DATA_SADAMA_NUM, 2000000, 999999}, {StoreKey::SYS_DATA_SADAMA_NUM, INT_MIN, -999999},
+      {StoreKey::SYS_DATA_SADAMA_NUM, 2000000, 999999},
+      {StoreKey::SYS_DATA_SADAMA_NUM, INT_MIN, -999999},
       {StoreKey::SYS_DATA_SADAMA_NUM, -999999, -999999},
-      {StoreKey::SYS_DATA_SADAMA_SYOUHI_NUM, -7, 0},   {StoreKey::SYS_DATA_HORYU_NUM, 9, 5},
-      {StoreKey::SYS_DATA_HORYU_NUM, -1, 0},           {StoreKey::SYS_DATA_K_NUM, INT_MAX, 99999999},
-      {StoreKey::PIN_MAN_SOU_TYPE_BF, 3, 0},           {StoreKey::SYS_DATA_BF_DEME_LFT0, 0, 13},
-      {StoreKey::SYS_DATA_BF_DEME_RIG0, 17, 17},       {StoreKey::VC_100_SIZE, 100000, 99},
+      {StoreKey::SYS_DATA_SADAMA_SYOUHI_NUM, -7, 0},
+      {StoreKey::SYS_DATA_HORYU_NUM, 9, 5},
+      {StoreKey::SYS_DATA_HORYU_NUM, -1, 0},
+      {StoreKey::SYS_DATA_K_NUM, INT_MAX, 99999999},
+      {StoreKey::PIN_MAN_SOU_TYPE_BF, 3, 0},
+      {StoreKey::SYS_DATA_BF_DEME_LFT0, 0, 13},
+      {StoreKey::SYS_DATA_BF_DEME_RIG0, 17, 17},
+      {StoreKey::VC_100_SIZE, 100000, 99},
       {StoreKey::VC_T_SIZE, INT_MAX, StoredKeys::kMaxThinnedPoints},
       {StoreKey::SYS_P_DATA_MAX_SADAMA, INT_MIN, -9999999},
-      {StoreKey::SYS_P_DATA_TOTAL_PLAY_NUM, -2, 0},    {StoreKey::DSP_PLAY_DATA_MODE, 6, 0},
-      {StoreKey::PLAYING_BGM_NO, 17, 0},               {StoreKey::setting_lang_type, 77, 77},
-      {StoreKey::CHUDAN_FLG_MJ, -1, 0},                {StoreKey::CHUDAN_FLG_MJ, 2, 0},
+      {StoreKey::SYS_P_DATA_TOTAL_PLAY_NUM, -2, 0},
+      {StoreKey::DSP_PLAY_DATA_MODE, 6, 0},
+      {StoreKey::PLAYING_BGM_NO, 17, 0},
+      {StoreKey::setting_lang_type, 77, 77},
+      {StoreKey::CHUDAN_FLG_MJ, -1, 0},
+      {StoreKey::CHUDAN_FLG_MJ, 2, 0},
       {StoreKey::CHUDAN_FLG_MJ, 1, 1},
   };
   int lines = 0;
@@ -111,8 +121,8 @@ TEST(StoredKeys, WrongTypesAndNonFiniteDoublesReadAsDefaults) {
   EXPECT_EQ(StoredKeys::readInt(store, StoreKey::SYS_BORDER_LINE_NUM, 0), 14);
   store.setIntegerForKey("SYS_P_DATA_RUIKEI_SADAMA_0", 5);
   EXPECT_EQ(StoredKeys::readDouble(store, StoreKey::SYS_P_DATA_RUIKEI_SADAMA, 0), 0.0);
-  const double doubles[][2] = {{NAN, 0.0}, {INFINITY, 0.0}, {-INFINITY, 0.0}, {1e300, 1e15}, {-1e300, -1e15},
-                               {2147483648.5, 2147483648.5}};
+  const double doubles[][2] = {{NAN, 0.0},    {INFINITY, 0.0}, {-INFINITY, 0.0},
+                               {1e300, 1e15}, {-1e300, -1e15}, {2147483648.5, 2147483648.5}};
   for (const auto& d : doubles) {
     store.setDoubleForKey("SYS_P_DATA_RUIKEI_ATARI_2", d[0]);
     EXPECT_EQ(StoredKeys::readDouble(store, StoreKey::SYS_P_DATA_RUIKEI_ATARI, 2), d[1]) << d[0];

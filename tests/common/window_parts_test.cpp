@@ -74,12 +74,10 @@ TEST_F(WindowPartsTest, PanelScaleFollowsTheNarrowerSide) {
     float w, h, scale;
   };
   const Case cases[] = {
-      {1024, 768, 1.0f},          // wider than 640:768: by the height
-      {720, 1280, 720.0f / 640},  // portrait phone: by the width
-      {640, 768, 1.0f},           // exactly 640:768 goes by the width
-      {1280, 768, 1.0f},
-      {320, 1136, 0.5f},
-      {0, 0, 1.0f},  // no window yet
+      {1024, 768, 1.0f},                                           // wider than 640:768: by the height
+      {720, 1280, 720.0f / 640},                                   // portrait phone: by the width
+      {640, 768, 1.0f},                                            // exactly 640:768 goes by the width
+      {1280, 768, 1.0f},         {320, 1136, 0.5f}, {0, 0, 1.0f},  // no window yet
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));

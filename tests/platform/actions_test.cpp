@@ -192,7 +192,8 @@ struct RotateCase {
 // Rotate-to takes the short way round and lands exactly on the requested angle.
 TEST_F(ActionsTest, RotateToTurnsTheShortWay) {
   const RotateCase cases[] = {
-      {0, 90, 45, 90}, {350, 10, 360, 10}, {10, 350, 0, 350}, {0, 270, -45, 270}, {0, -270, 45, -270}, {720, 30, 735, 30},
+      {0, 90, 45, 90},    {350, 10, 360, 10},  {10, 350, 0, 350},
+      {0, 270, -45, 270}, {0, -270, 45, -270}, {720, 30, 735, 30},
   };
   Layer* layer = runSceneWithLayer();
   for (const auto& c : cases) {
@@ -236,7 +237,8 @@ TEST_F(ActionsTest, RemovalDuringACallbackDoesNotDangle) {
   int after = 0;
   Node* a = Node::create();
   layer->addChild(a, 0, 1);
-  a->runAction(Sequence::create(DelayTime::create(0.01f), CallFuncN::create([](Node* self) { self->removeFromParent(); }),
+  a->runAction(Sequence::create(DelayTime::create(0.01f),
+                                CallFuncN::create([](Node* self) { self->removeFromParent(); }),
                                 CallFunc::create([&] { ++after; })));
   Node* b = Node::create();
   layer->addChild(b, 0, 2);
@@ -247,10 +249,12 @@ TEST_F(ActionsTest, RemovalDuringACallbackDoesNotDangle) {
   Node* d = Node::create();
   layer->addChild(d, 0, 4);
   int dFired = 0;
-  c->scheduleOnce([c, d](float) {
-    d->removeFromParent();
-    c->removeFromParent();
-  }, 0, "kill");
+  c->scheduleOnce(
+      [c, d](float) {
+        d->removeFromParent();
+        c->removeFromParent();
+      },
+      0, "kill");
   d->schedule([&](float) { ++dFired; }, 0, "tick");
   frames(3);
   EXPECT_EQ(layer->getChildrenCount(), 0u);

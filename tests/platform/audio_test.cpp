@@ -200,7 +200,8 @@ namespace {
 // Interleaved stereo: a sine of the amplitude on both channels.
 std::vector<float> Sine(float amplitude, size_t frames, double hz = 440, int rate = 44100) {
   std::vector<float> v(frames * 2);
-  for (size_t i = 0; i < frames; ++i) v[2 * i] = v[2 * i + 1] = amplitude * static_cast<float>(std::sin(2 * M_PI * hz * i / rate));
+  for (size_t i = 0; i < frames; ++i)
+    v[2 * i] = v[2 * i + 1] = amplitude * static_cast<float>(std::sin(2 * M_PI * hz * i / rate));
   return v;
 }
 float Peak(const std::vector<float>& v, size_t from = 0) {
@@ -220,7 +221,13 @@ TEST(PeakLimiter, LoudMixesStayBelowFullScaleAndQuietOnesPassUntouched) {
   for (size_t i = 2 * 4410; i < 2 * 8820; ++i) burst[i] *= 4;  // 0.1 s at twice full scale, then quiet again
   const std::vector<Case> cases = {
       {"fanfare and effects together", Sine(2.4f, 22050), true},
-      {"a single full-scale sample", [] { auto v = Sine(0.3f, 1000); v[501] = -1.0f; return v; }(), true},
+      {"a single full-scale sample",
+       [] {
+         auto v = Sine(0.3f, 1000);
+         v[501] = -1.0f;
+         return v;
+       }(),
+       true},
       {"a loud burst in a quiet mix", burst, true},
       {"a mix below the ceiling", Sine(0.97f, 22050), false},
       {"silence", std::vector<float>(2000, 0.0f), false},
@@ -230,7 +237,8 @@ TEST(PeakLimiter, LoudMixesStayBelowFullScaleAndQuietOnesPassUntouched) {
     pv::PeakLimiter limiter(44100, 2);
     std::vector<float> out = c.in;
     // In the mixer's chunks of 1024 frames.
-    for (size_t at = 0; at < out.size(); at += 2048) limiter.process(out.data() + at, std::min<size_t>(1024, (out.size() - at) / 2));
+    for (size_t at = 0; at < out.size(); at += 2048)
+      limiter.process(out.data() + at, std::min<size_t>(1024, (out.size() - at) / 2));
     EXPECT_LE(Peak(out), pv::PeakLimiter::kCeiling);
     if (!c.limited) {
       EXPECT_EQ(out, c.in);
@@ -255,7 +263,8 @@ TEST_F(AudioTest, TheFinalMixOfLoudEffectsTogetherNeverReachesFullScale) {
     auto sdl = std::make_unique<pv::SdlAudioBackend>();
     ASSERT_TRUE(sdl->isOpen()) << (log.empty() ? "" : log.back());
     pv::AudioEngine::setBackend(std::move(sdl));
-    for (const char* name : {"se/a.wav", "se/b.wav", "se/c.wav"}) ASSERT_GE(pv::AudioEngine::play2d(name, true, 1.0f), 0);
+    for (const char* name : {"se/a.wav", "se/b.wav", "se/c.wav"})
+      ASSERT_GE(pv::AudioEngine::play2d(name, true, 1.0f), 0);
     // The device thread writes as fast as it mixes; wait for a second of sound, on a loaded machine
     // for up to a minute.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);

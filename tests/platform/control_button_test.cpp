@@ -107,7 +107,10 @@ TEST_F(ControlButtonTest, EventsFollowTheTouchPath) {
        {in, out, out, out},
        {ET::TOUCH_DOWN, ET::DRAG_EXIT, ET::DRAG_OUTSIDE, ET::DRAG_OUTSIDE, ET::TOUCH_UP_OUTSIDE},
        {ET::TOUCH_DOWN, ET::DRAG_OUTSIDE, ET::DRAG_OUTSIDE}},
-      {"edge counts as inside", {corner, corner}, {ET::TOUCH_DOWN, ET::TOUCH_UP_INSIDE}, {ET::TOUCH_DOWN, ET::TOUCH_UP_INSIDE}},
+      {"edge counts as inside",
+       {corner, corner},
+       {ET::TOUCH_DOWN, ET::TOUCH_UP_INSIDE},
+       {ET::TOUCH_DOWN, ET::TOUCH_UP_INSIDE}},
       {"began just outside and slid in", {nearOut, in, in}, {}, {}},
   };
   for (const Case& c : cases) {
@@ -115,7 +118,8 @@ TEST_F(ControlButtonTest, EventsFollowTheTouchPath) {
     SetUp();
     ControlButton* b = Button(layer_, Vec2(320, 300));
     std::vector<ET> game;
-    b->addTargetWithActionForControlEvents(b, [&game](Ref*, ET e) { game.push_back(e); }, kGameEvents);
+    b->addTargetWithActionForControlEvents(
+        b, [&game](Ref*, ET e) { game.push_back(e); }, kGameEvents);
     Touch(c.path);
     EXPECT_EQ(events_, c.all);
     EXPECT_EQ(game, c.game);
@@ -308,8 +312,8 @@ TEST_F(ControlButtonTest, HandlerMayRemoveThePanelItSitsOn) {
 TEST_F(ControlButtonTest, RemovedHandlersAreNotCalled) {
   ControlButton* b = Button(layer_, Vec2(320, 300));
   int downs = 0, ups = 0;
-  b->addTargetWithActionForControlEvents(layer_, [&](Ref*, ET e) { (e == ET::TOUCH_DOWN ? downs : ups)++; },
-                                         ET::TOUCH_DOWN | ET::TOUCH_UP_INSIDE);
+  b->addTargetWithActionForControlEvents(
+      layer_, [&](Ref*, ET e) { (e == ET::TOUCH_DOWN ? downs : ups)++; }, ET::TOUCH_DOWN | ET::TOUCH_UP_INSIDE);
   b->removeTargetWithActionForControlEvents(layer_, ET::TOUCH_DOWN);
   Touch({{320, 300}, {320, 300}});
   EXPECT_EQ(downs, 0);

@@ -263,11 +263,25 @@ TEST(DesktopActivity, LocaleMapsToLanguageType) {
     const char* locale;
     int type;
   } cases[] = {
-      {"ja_JP.UTF-8", 1}, {"ja", 1},          {"en_US.UTF-8", 2},      {"en_GB", 2},
-      {"zh_TW.UTF-8", 3}, {"zh_HK.Big5", 3},  {"zh_Hant_TW", 3},       {"zh-Hant", 3},
-      {"zh_CN.UTF-8", 4}, {"zh_SG.GBK", 4},   {"zh_Hans", 4},          {"zh", 4},
-      {"fr_FR.UTF-8", 2}, {"C", 2},           {"POSIX", 2},            {"", 2},
-      {"jv_ID", 2},       {"sr_RS@latin", 2}, {"zh_CN.UTF-8@hant", 3},
+      {"ja_JP.UTF-8", 1},
+      {"ja", 1},
+      {"en_US.UTF-8", 2},
+      {"en_GB", 2},
+      {"zh_TW.UTF-8", 3},
+      {"zh_HK.Big5", 3},
+      {"zh_Hant_TW", 3},
+      {"zh-Hant", 3},
+      {"zh_CN.UTF-8", 4},
+      {"zh_SG.GBK", 4},
+      {"zh_Hans", 4},
+      {"zh", 4},
+      {"fr_FR.UTF-8", 2},
+      {"C", 2},
+      {"POSIX", 2},
+      {"", 2},
+      {"jv_ID", 2},
+      {"sr_RS@latin", 2},
+      {"zh_CN.UTF-8@hant", 3},
   };
   for (const auto& c : cases) EXPECT_EQ(pv::DesktopActivity::languageTypeForLocale(c.locale), c.type) << c.locale;
 }

@@ -127,7 +127,8 @@ TEST_F(FillTest, AFramePictureIsDrawnAsItsBorderOnly) {
   EXPECT_EQ(b.calls[0].vertices.size(), boxes.size() * 4);
   const pv::Vertex* q = a.calls[0].vertices.data();
   for (const pv::Vertex& v : b.calls[0].vertices) {
-    float sx = (v.pos.x - q[0].pos.x) / (q[1].pos.x - q[0].pos.x), sy = (v.pos.y - q[0].pos.y) / (q[2].pos.y - q[0].pos.y);
+    float sx = (v.pos.x - q[0].pos.x) / (q[1].pos.x - q[0].pos.x),
+          sy = (v.pos.y - q[0].pos.y) / (q[2].pos.y - q[0].pos.y);
     EXPECT_NEAR(q[0].uv.x + sx * (q[1].uv.x - q[0].uv.x), v.uv.x, 1e-5f);
     EXPECT_NEAR(q[0].uv.y + sy * (q[2].uv.y - q[0].uv.y), v.uv.y, 1e-5f);
   }
@@ -332,8 +333,10 @@ TEST_F(FillTest, APictureQuadIsCutToWhatTheCoversLeaveShowing) {
                       c.cy + c.half * (sx * std::sin(rad) + sy * std::cos(rad)));
     };
     const pv::Color4B tint(200, 150, 100, 180);
-    const pv::Vertex q[4] = {{corner(-1, -1), tint, pv::Vec2(0, 1)}, {corner(1, -1), tint, pv::Vec2(1, 1)},
-                             {corner(-1, 1), tint, pv::Vec2(0, 0)}, {corner(1, 1), tint, pv::Vec2(1, 0)}};
+    const pv::Vertex q[4] = {{corner(-1, -1), tint, pv::Vec2(0, 1)},
+                             {corner(1, -1), tint, pv::Vec2(1, 1)},
+                             {corner(-1, 1), tint, pv::Vec2(0, 0)},
+                             {corner(1, 1), tint, pv::Vec2(1, 0)}};
     pv::Renderer r;
     r.setStoredBoxes(true);
     r.addQuad(glow, pv::BlendFunc::ADDITIVE, q);
@@ -345,8 +348,10 @@ TEST_F(FillTest, APictureQuadIsCutToWhatTheCoversLeaveShowing) {
     }
     for (const Band& b : c.bands) {
       const pv::Color4B black(0, 0, 0, 255);
-      const pv::Vertex band[4] = {{pv::Vec2(0, b.y0), black, pv::Vec2(0, 0)}, {pv::Vec2(320, b.y0), black, pv::Vec2(0, 0)},
-                                  {pv::Vec2(0, b.y1), black, pv::Vec2(0, 0)}, {pv::Vec2(320, b.y1), black, pv::Vec2(0, 0)}};
+      const pv::Vertex band[4] = {{pv::Vec2(0, b.y0), black, pv::Vec2(0, 0)},
+                                  {pv::Vec2(320, b.y0), black, pv::Vec2(0, 0)},
+                                  {pv::Vec2(0, b.y1), black, pv::Vec2(0, 0)},
+                                  {pv::Vec2(320, b.y1), black, pv::Vec2(0, 0)}};
       r.addQuad(nullptr, pv::BlendFunc::ALPHA_NON_PREMULTIPLIED, band);
     }
     pv::RecordingRenderBackend rec(pv::Size(320, 480));
@@ -357,7 +362,8 @@ TEST_F(FillTest, APictureQuadIsCutToWhatTheCoversLeaveShowing) {
       if (call.texture == glow)
         for (int i : call.indices) tri.push_back(call.vertices[static_cast<size_t>(i)]);
     // Where the whole quad puts a point, as (s, t) along its two edges.
-    const pv::Vec2 e1(q[1].pos.x - q[0].pos.x, q[1].pos.y - q[0].pos.y), e2(q[2].pos.x - q[0].pos.x, q[2].pos.y - q[0].pos.y);
+    const pv::Vec2 e1(q[1].pos.x - q[0].pos.x, q[1].pos.y - q[0].pos.y),
+        e2(q[2].pos.x - q[0].pos.x, q[2].pos.y - q[0].pos.y);
     const float det = e1.x * e2.y - e1.y * e2.x;
     for (const pv::Vertex& v : tri) {
       float dx = v.pos.x - q[0].pos.x, dy = v.pos.y - q[0].pos.y;
@@ -367,7 +373,9 @@ TEST_F(FillTest, APictureQuadIsCutToWhatTheCoversLeaveShowing) {
       EXPECT_TRUE(v.color == tint);
     }
     auto inside = [](const pv::Vertex* t, float x, float y) {
-      auto side = [&](const pv::Vec2& a, const pv::Vec2& b) { return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x); };
+      auto side = [&](const pv::Vec2& a, const pv::Vec2& b) {
+        return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+      };
       float d0 = side(t[0].pos, t[1].pos), d1 = side(t[1].pos, t[2].pos), d2 = side(t[2].pos, t[0].pos);
       return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
     };
@@ -443,8 +451,7 @@ TEST_F(FillTest, OpaqueSourcesAreDrawnWithoutBlending) {
       {opaque, pv::BlendFunc::ALPHA_NON_PREMULTIPLIED, some, SDL_BLENDMODE_BLEND},
       {opaque, pv::BlendFunc::ADDITIVE, full, SDL_BLENDMODE_ADD},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(pv::SdlRenderBackend::sdlBlendMode(c.texture, c.blend, c.vertices, 2), c.want);
+  for (const Case& c : cases) EXPECT_EQ(pv::SdlRenderBackend::sdlBlendMode(c.texture, c.blend, c.vertices, 2), c.want);
 }
 
 }  // namespace

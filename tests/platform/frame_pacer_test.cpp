@@ -11,8 +11,8 @@ namespace {
 constexpr double kInterval = 1.0 / 45;
 
 struct Paced {
-  double wall = 0;      // virtual wall clock
-  double game = 0;      // game time run so far
+  double wall = 0;           // virtual wall clock
+  double game = 0;           // game time run so far
   std::vector<int> updates;  // updates run each frame
 };
 
@@ -42,8 +42,8 @@ TEST(FramePacerTest, FramesOnTimeRunOneUpdateEach) {
 
 TEST(FramePacerTest, ASlowFrameIsCaughtUpAndGameTimeKeepsWithWallTime) {
   struct Case {
-    double slow;    // the injected frame's length
-    int catchUp;    // updates the next frame runs
+    double slow;  // the injected frame's length
+    int catchUp;  // updates the next frame runs
   } cases[] = {
       {0.030, 1},  // 1.35 intervals: what is left of the wait absorbs it
       {0.050, 2},  // 2.25 intervals

@@ -38,8 +38,8 @@ TEST_F(GridEffectTest, FadeOutUpTilesEmptiesTheBottomFirst) {
   EXPECT_TRUE(g->isGridActive());
   EXPECT_EQ(g->getGridCols(), 4);
   // Tile centres (tiles also narrow, so their edges open gaps).
-  EXPECT_EQ(pixel(120, 40).r, 0);     // the bottom row is gone
-  EXPECT_GT(pixel(120, 460).r, 200);  // the top row still shows
+  EXPECT_EQ(pixel(120, 40).r, 0);                        // the bottom row is gone
+  EXPECT_GT(pixel(120, 460).r, 200);                     // the top row still shows
   EXPECT_LT(pixel(120, 460 - 80).r, pixel(120, 460).r);  // the row below it is further gone
   frames(40);
   EXPECT_EQ(g->getNumberOfRunningActions(), 0u);

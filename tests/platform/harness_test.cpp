@@ -147,7 +147,7 @@ TEST(InputScript, ParsesTimedAndRepeatingLines) {
   EXPECT_EQ(due[0].command, pv::InputScript::Command::RELEASE);
   EXPECT_EQ(s.due(4.9, 5.0)[0].pos, pv::Vec2(320, 200));
   EXPECT_EQ(s.due(0, 29.9).size(), 3u);  // touch, release, back
-  auto repeats = s.due(29.9, 90.0);        // 30, 60, 90
+  auto repeats = s.due(29.9, 90.0);      // 30, 60, 90
   EXPECT_EQ(repeats.size(), 3u);
   EXPECT_FALSE(s.parse("t=1 touch 3\n", "x"));
   EXPECT_NE(s.error().find("line 1"), std::string::npos);
@@ -209,7 +209,8 @@ TEST(InputScript, DueFrameByFrameMatchesEveryLinesTimes) {
       return out;
     };
     double clock = 0;
-    for (int f = 0; f < 30 * 45; ++f, clock += frame) ASSERT_EQ(commands(s.due(clock, clock + frame)), expected(clock, clock + frame)) << "frame " << f;
+    for (int f = 0; f < 30 * 45; ++f, clock += frame)
+      ASSERT_EQ(commands(s.due(clock, clock + frame)), expected(clock, clock + frame)) << "frame " << f;
     // Going back to an earlier time, or jumping ahead, answers the same.
     EXPECT_EQ(commands(s.due(2.0, 2.5)), expected(2.0, 2.5));
     EXPECT_EQ(commands(s.due(2.5, 3.5)), expected(2.5, 3.5));
@@ -297,7 +298,8 @@ TEST(Application, EndOfRunCallsTheBackgroundHookThenFlushes) {
     EXPECT_EQ(RunApp(app, {"--headless", "--mode", "3"}), 2);
     EXPECT_EQ(app.hooks, "");
     RecordingApp game;
-    game.addFlag("mode", true, "play mode 0-5", [](const std::string& v) { return v.size() == 1 && v[0] >= '0' && v[0] <= '5'; });
+    game.addFlag("mode", true, "play mode 0-5",
+                 [](const std::string& v) { return v.size() == 1 && v[0] >= '0' && v[0] <= '5'; });
     EXPECT_EQ(RunApp(game, {"--headless", "--frames", "1", "--mode", "9", "--data-dir", (dir / "d").string()}), 2);
     EXPECT_EQ(RunApp(game, {"--headless", "--frames", "1", "--mode", "4", "--data-dir", (dir / "d").string()}), 0);
     EXPECT_EQ(game.flagValue("mode"), "4");

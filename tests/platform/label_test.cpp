@@ -76,7 +76,8 @@ TEST_F(LabelTest, LinesStackAndAlignOneByOne) {
     TextHAlignment align;
     const char* name;
   };
-  const Case cases[] = {{TextHAlignment::CENTER, "centre"}, {TextHAlignment::LEFT, "left"}, {TextHAlignment::RIGHT, "right"}};
+  const Case cases[] = {
+      {TextHAlignment::CENTER, "centre"}, {TextHAlignment::LEFT, "left"}, {TextHAlignment::RIGHT, "right"}};
   Label* one = Label::createWithSystemFont("WWWWWWWW", "Helvetica", 24);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,19 +114,19 @@ TEST_F(LabelTest, FallbackFacePerCodePoint) {
       {"ArialRoundedMTBold", U'A', "DejaVuSansCondensed-Bold.ttf"},
       {"ArialRoundedMTBold", U'\u266C', "DejaVuSansCondensed-Bold.ttf"},  // ♬
       {"ArialRoundedMTBold", U'\u2460', "DejaVuSansCondensed-Bold.ttf"},  // ①
-      {"ArialRoundedMTBold", U'\u2470', "NotoSansCJK-Bold.ttc"},   // ⑰: past DejaVu's circled digits
-      {"ArialRoundedMTBold", U'\u8FF4', "NotoSansCJK-Bold.ttc"},   // 迴
-      {"AppleGothic", U'\u56DE', "NotoSansCJK-Regular.ttc"},       // 回
+      {"ArialRoundedMTBold", U'\u2470', "NotoSansCJK-Bold.ttc"},          // ⑰: past DejaVu's circled digits
+      {"ArialRoundedMTBold", U'\u8FF4', "NotoSansCJK-Bold.ttc"},          // 迴
+      {"AppleGothic", U'\u56DE', "NotoSansCJK-Regular.ttc"},              // 回
       {"AppleGothic", U'\u266C', "DejaVuSans.ttf"},
       {"AppleGothic", U'7', "DejaVuSans.ttf"},
       {"Helvetica", U'\u2460', "DejaVuSans.ttf"},
       {"Helvetica", U'\u2470', "NotoSansCJK-Regular.ttc"},
-      {"Helvetica", U'\u3042', "NotoSansCJK-Regular.ttc"},         // あ
+      {"Helvetica", U'\u3042', "NotoSansCJK-Regular.ttc"},  // あ
       {"fonts/7barPBd.TTF", U'8', "7barPBd.TTF"},
-      {"fonts/7barPBd.TTF", U'/', "DejaVuSans-Bold.ttf"},          // the segment face has no slash
+      {"fonts/7barPBd.TTF", U'/', "DejaVuSans-Bold.ttf"},  // the segment face has no slash
       {"fonts/Let_s_go_Digital_Regular.ttf", U'0', "Let_s_go_Digital_Regular.ttf"},
       {"fonts/Let_s_go_Digital_Regular.ttf", U'+', "Let_s_go_Digital_Regular.ttf"},  // the sign face has signs
-      {"fonts/Let_s_go_Digital_Regular.ttf", U'\u00E9', "DejaVuSans.ttf"},          // é
+      {"fonts/Let_s_go_Digital_Regular.ttf", U'\u00E9', "DejaVuSans.ttf"},           // é
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.font) + " U+" + std::to_string(static_cast<unsigned>(c.cp)));
@@ -154,11 +155,8 @@ TEST_F(LabelTest, CjkSymbolsAndUnknownFontsDrawInk) {
     const char* font;
   };
   const Case cases[] = {
-      {"総回転\n差玉", "AppleGothic"},
-      {"迴轉率 总回转", "Helvetica"},
-      {"♬ ①⑰", "ArialRoundedMTBold"},
-      {"+1234", "fonts/7barPBd.TTF"},
-      {"Hello", "NoSuchFont"},
+      {"総回転\n差玉", "AppleGothic"}, {"迴轉率 总回转", "Helvetica"}, {"♬ ①⑰", "ArialRoundedMTBold"},
+      {"+1234", "fonts/7barPBd.TTF"},  {"Hello", "NoSuchFont"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

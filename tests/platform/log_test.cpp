@@ -155,7 +155,8 @@ TEST_F(LogTest, LibraryChatterOnStandardOutputOrErrorGoesToTheLogInstead) {
     for (std::string l; std::getline(lines, l);) shown.push_back(l);
     std::sort(shown.begin(), shown.end());
     std::sort(sunk.begin(), sunk.end());
-    const std::vector<std::string> expected = {"Lib: Initializing (Debug Enabled)", "Lib: raw write", "Lib: second line"};
+    const std::vector<std::string> expected = {"Lib: Initializing (Debug Enabled)", "Lib: raw write",
+                                               "Lib: second line"};
     EXPECT_EQ(sunk, expected);
     EXPECT_EQ(shown, expected);
   }

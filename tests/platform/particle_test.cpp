@@ -37,7 +37,7 @@ TEST_F(ParticleTest, EmissionAndLifeOnTheVirtualClock) {
     int low, high;  // live particles after the frames
   };
   const Case cases[] = {
-      {"filling up", 1000, 120, 1, 30, 59, 60},   // 0.5 s at 120/s
+      {"filling up", 1000, 120, 1, 30, 59, 60},       // 0.5 s at 120/s
       {"steady state", 1000, 120, 1, 120, 119, 121},  // emitted minus died
       {"pool full", 25, 1000, 1, 30, 25, 25},
       {"no rate", 100, 0, 1, 30, 0, 0},
@@ -70,7 +70,7 @@ TEST_F(ParticleTest, FiniteDurationStopsAndAutoRemoveLeavesTheParent) {
     EXPECT_NEAR(emitted, 15, 1);
     frames(10);
     EXPECT_EQ(holder->getChildByTag(1), p);  // particles still alive
-    frames(30);  // everything has died by 0.75 s
+    frames(30);                              // everything has died by 0.75 s
     if (autoRemove)
       EXPECT_EQ(holder->getChildByTag(1), nullptr);
     else
@@ -93,7 +93,7 @@ TEST_F(ParticleTest, RadiusModeTurnsAtTheGrowingRadius) {
   frames(61);  // emitted in frame 1, then 60 frames = 1 s of flight
   ASSERT_EQ(p->getParticleCount(), 1);
   const auto& q = p->getParticles()[0];
-  EXPECT_NEAR(std::hypot(q.pos.x, q.pos.y), 30, 0.5);      // halfway from 10 to 50
+  EXPECT_NEAR(std::hypot(q.pos.x, q.pos.y), 30, 0.5);             // halfway from 10 to 50
   EXPECT_NEAR(std::atan2(q.pos.y, q.pos.x), 3.14159f / 2, 0.03);  // a quarter turn
 }
 
@@ -140,11 +140,26 @@ TEST_F(ParticleTest, PresetsTakeTheirTableRow) {
     ParticleSystem* (*make)(int);
   };
   const Case cases[] = {
-      {"sun", [](int n) -> ParticleSystem* { return n < 0 ? pv::ParticleSun::create() : pv::ParticleSun::createWithTotalParticles(n); }},
-      {"galaxy", [](int n) -> ParticleSystem* { return n < 0 ? pv::ParticleGalaxy::create() : pv::ParticleGalaxy::createWithTotalParticles(n); }},
-      {"meteor", [](int n) -> ParticleSystem* { return n < 0 ? pv::ParticleMeteor::create() : pv::ParticleMeteor::createWithTotalParticles(n); }},
-      {"fire", [](int n) -> ParticleSystem* { return n < 0 ? pv::ParticleFire::create() : pv::ParticleFire::createWithTotalParticles(n); }},
-      {"snow", [](int n) -> ParticleSystem* { return n < 0 ? pv::ParticleSnow::create() : pv::ParticleSnow::createWithTotalParticles(n); }},
+      {"sun",
+       [](int n) -> ParticleSystem* {
+         return n < 0 ? pv::ParticleSun::create() : pv::ParticleSun::createWithTotalParticles(n);
+       }},
+      {"galaxy",
+       [](int n) -> ParticleSystem* {
+         return n < 0 ? pv::ParticleGalaxy::create() : pv::ParticleGalaxy::createWithTotalParticles(n);
+       }},
+      {"meteor",
+       [](int n) -> ParticleSystem* {
+         return n < 0 ? pv::ParticleMeteor::create() : pv::ParticleMeteor::createWithTotalParticles(n);
+       }},
+      {"fire",
+       [](int n) -> ParticleSystem* {
+         return n < 0 ? pv::ParticleFire::create() : pv::ParticleFire::createWithTotalParticles(n);
+       }},
+      {"snow",
+       [](int n) -> ParticleSystem* {
+         return n < 0 ? pv::ParticleSnow::create() : pv::ParticleSnow::createWithTotalParticles(n);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

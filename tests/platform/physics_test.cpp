@@ -23,7 +23,8 @@ constexpr PhysicsMaterial kWall{1, 0, 0};
 
 int ShapesInSpace(PhysicsWorld* world) {
   int n = 0;
-  cpSpaceEachShape(world->getSpace(), [](cpShape*, void* data) { ++*static_cast<int*>(data); }, &n);
+  cpSpaceEachShape(
+      world->getSpace(), [](cpShape*, void* data) { ++*static_cast<int*>(data); }, &n);
   return n;
 }
 
@@ -198,12 +199,9 @@ TEST_F(PhysicsTest, CollisionObeysCategoryAndCollisionMasks) {
   };
   const int all = -1;
   const Case cases[] = {
-      {"defaults collide", all, all, all, all, true},
-      {"payout ball on a default wall", 3, all, all, all, true},
-      {"box mask excludes the ball", 4, all, all, 3, false},
-      {"ball mask excludes the box", all, 2, 1, all, false},
-      {"masks meet on one bit", 4, 1, 1, 4, true},
-      {"one side agrees only", 4, 1, 1, 2, false},
+      {"defaults collide", all, all, all, all, true},        {"payout ball on a default wall", 3, all, all, all, true},
+      {"box mask excludes the ball", 4, all, all, 3, false}, {"ball mask excludes the box", all, 2, 1, all, false},
+      {"masks meet on one bit", 4, 1, 1, 4, true},           {"one side agrees only", 4, 1, 1, 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -341,7 +339,8 @@ TEST_F(PhysicsTest, BallAsleepOnABoxWakesWhenTheBoxMoves) {
     Run(2);
     ASSERT_NEAR(ball->getPositionY(), 220, 1.0);
     int asleep = 0;
-    cpSpaceEachBody(world_->getSpace(), [](cpBody* b, void* n) { *static_cast<int*>(n) += cpBodyIsSleeping(b); }, &asleep);
+    cpSpaceEachBody(
+        world_->getSpace(), [](cpBody* b, void* n) { *static_cast<int*>(n) += cpBodyIsSleeping(b); }, &asleep);
     EXPECT_EQ(asleep, 1);
     switch (c.move) {
       case Move::LIFT: box->runAction(MoveBy::create(1, Vec2(0, 100))); break;

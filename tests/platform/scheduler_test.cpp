@@ -45,9 +45,11 @@ TEST_F(SchedulerTest, OneShotsRepeatCountsAndUnscheduling) {
   int once = 0, counted = 0, selfStopping = 0;
   layer->scheduleOnce([&](float) { ++once; }, 0.1f, "once");
   layer->schedule([&](float) { ++counted; }, 0, 2, 0.05f, "counted");  // 3 calls after a 0.05 s delay
-  layer->schedule([&](float) {
-    if (++selfStopping == 2) layer->unschedule("self");
-  }, 0, "self");
+  layer->schedule(
+      [&](float) {
+        if (++selfStopping == 2) layer->unschedule("self");
+      },
+      0, "self");
   frames(4);
   EXPECT_EQ(once, 0);  // 4 frames = 0.089 s
   frames(40);

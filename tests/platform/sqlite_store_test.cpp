@@ -184,8 +184,9 @@ TEST(SqliteStore, NumericTextReadsAsItsNumberAndUnreadableKeysAreNamed) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   sqlite3_stmt* st = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT typeof(value) FROM kv WHERE key = 'SYS_DATA_SADAMA_NUM_1'", -1, &st, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_prepare_v2(db, "SELECT typeof(value) FROM kv WHERE key = 'SYS_DATA_SADAMA_NUM_1'", -1, &st, nullptr),
+      SQLITE_OK);
   ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
   EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "integer");
   sqlite3_finalize(st);
@@ -257,10 +258,11 @@ TEST(SqliteStore, FailedFlushKeepsItsWritesPending) {
   ASSERT_TRUE(s);
   s->setIntegerForKey("BEFORE", 1);
   ASSERT_TRUE(s->flush());
-  for (int i = 0; i < 5000; ++i) s->setIntegerForKey("A_RATHER_LONG_KEY_NAME_FOR_FILLING_PAGES_" + std::to_string(i), i);
+  for (int i = 0; i < 5000; ++i)
+    s->setIntegerForKey("A_RATHER_LONG_KEY_NAME_FOR_FILLING_PAGES_" + std::to_string(i), i);
 
   // A full disk: no file of ours may grow past 64 KiB while this flush runs.
-  struct rlimit old{};
+  struct rlimit old {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   struct rlimit small = old;
   small.rlim_cur = 64 * 1024;
@@ -331,8 +333,8 @@ TEST(SqliteStore, KilledWriterLeavesWholeBatches) {
     ASSERT_TRUE(s->movedAsidePath().empty());
     int batch = s->getIntegerForKey("BATCH", 0);
     // Flushed and reported, or flushed just before the kill but not yet reported.
-    ASSERT_TRUE(batch == reported || batch == reported + 1) << "round " << round << ": store holds " << batch
-                                                            << ", last reported " << reported;
+    ASSERT_TRUE(batch == reported || batch == reported + 1)
+        << "round " << round << ": store holds " << batch << ", last reported " << reported;
     ASSERT_GT(batch, stored);
     for (int k = 0; k < kKeys; ++k) {
       ASSERT_EQ(s->getIntegerForKey("KEY_" + std::to_string(k), -1), batch) << "round " << round << " key " << k;
@@ -413,10 +415,11 @@ TEST(SqliteStore, SoundStoreThatCannotBeOpenedNowIsLeftAsItIs) {
       {"no file descriptor left",
        [&](const std::string&, const std::string& path) {
          return static_cast<Refusal>(InChild([&] {
-           struct rlimit few{64, 64};
+           struct rlimit few {
+             64, 64
+           };
            setrlimit(RLIMIT_NOFILE, &few);
-           while (::open("/dev/null", O_RDONLY) >= 0) {
-           }
+           while (::open("/dev/null", O_RDONLY) >= 0) {}
            return static_cast<int>(openWhy(path));
          }));
        }},
@@ -502,7 +505,8 @@ TEST(SqliteStore, LinkedStoreIsFollowedAndPlantedTriggersAreDropped) {
   }
   EXPECT_TRUE(fs::is_symlink(path));
   ASSERT_TRUE(fs::is_regular_file(target));
-  RawExec(target, "CREATE TRIGGER planted AFTER INSERT ON kv BEGIN INSERT OR REPLACE INTO kv VALUES ('PLANTED', 0, 1); END;");
+  RawExec(target,
+          "CREATE TRIGGER planted AFTER INSERT ON kv BEGIN INSERT OR REPLACE INTO kv VALUES ('PLANTED', 0, 1); END;");
   LogCapture log;
   auto s = pv::SqliteStore::open(path);
   ASSERT_TRUE(s);
@@ -534,7 +538,7 @@ class FileSizeLimit {
   }
 
  private:
-  struct rlimit old_{};
+  struct rlimit old_ {};
   void (*oldHandler_)(int) = nullptr;
 };
 

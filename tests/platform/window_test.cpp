@@ -12,10 +12,9 @@ TEST(SdlWindow, OpensScaledToFitTheDisplayWithItsTitleBar) {
     int usableW, usableH;
   };
   const std::vector<Case> cases = {
-      {{540, 960}, 800, 600},     // the README's example on a small display
-      {{320, 568}, 800, 600},     // the smallest default layout there
-      {{1080, 1920}, 1280, 1400},
-      {{640, 1136}, 1920, 1080},
+      {{540, 960}, 800, 600},  // the README's example on a small display
+      {{320, 568}, 800, 600},  // the smallest default layout there
+      {{1080, 1920}, 1280, 1400}, {{640, 1136}, 1920, 1080},
       {{1080, 1920}, 600, 4000},  // a display narrower than the layout
   };
   for (const Case& c : cases) {

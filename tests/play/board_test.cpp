@@ -161,8 +161,8 @@ TEST_F(BoardTest, StripsShowOnlyInsideTheReelBoardAtEveryOffset) {
       if (ofst == 3 && std::getenv("PLIMVORA_BOARD_SHOTS")) {
         p->PAI_FUTOUMEI_ALL();
         pv::Director::getInstance()->drawScene(shown);
-        shown.savePNG(std::string(std::getenv("PLIMVORA_BOARD_SHOTS")) + "/board_covered_" + std::to_string(w) +
-                      "x" + std::to_string(h) + ".png");
+        shown.savePNG(std::string(std::getenv("PLIMVORA_BOARD_SHOTS")) + "/board_covered_" + std::to_string(w) + "x" +
+                      std::to_string(h) + ".png");
       }
     }
     pv::Director::getInstance()->reset();

@@ -221,8 +221,12 @@ TEST_F(BackKeyTest, OpensAndClosesTheExitMenuWhereTheGameAllows) {
       {"another key does nothing", [](VeskoPlay&) {}, pv::KeyCode::ENTER, 0},
       {"game-end screen", [](VeskoPlay& p) { p.GAME_END_FLG_MJ = 1; }, pv::KeyCode::BACK, 0},
       {"freeze presentation", [](VeskoPlay& p) { p.FREEZE_AUTO_HANDLE_DISABLE_FLG = 1; }, pv::KeyCode::BACK, 0},
-      {"menu still sliding in stays", [](VeskoPlay& p) { p.EXIT_BY_HOME_FLG = 1; p.DSP_EXIT_WINDOW(); }, pv::KeyCode::BACK,
-       1},
+      {"menu still sliding in stays",
+       [](VeskoPlay& p) {
+         p.EXIT_BY_HOME_FLG = 1;
+         p.DSP_EXIT_WINDOW();
+       },
+       pv::KeyCode::BACK, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

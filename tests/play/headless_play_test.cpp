@@ -159,15 +159,13 @@ TEST_P(HeadlessModeTest, FullAutoPlaysUntilTheModesEndRule) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, HeadlessModeTest,
-                         // Modes 1 to 4 resume a game 5 minutes of hall clock before closing (0.7 s a ball).
-                         ::testing::Values(ModeCase{0, "50 spins without a bonus", 0, 3000},
-                                           ModeCase{1, "closing time 12:00", 15000, 400},
-                                           ModeCase{2, "closing time 15:00", 30429, 400},
-                                           ModeCase{3, "closing time 18:00", 45858, 400},
-                                           ModeCase{4, "closing time 22:00", 66429, 400},
-                                           ModeCase{5, "4 spins without a bonus", 0, 1200}),
-                         [](const ::testing::TestParamInfo<ModeCase>& i) { return "Mode" + std::to_string(i.param.mode); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HeadlessModeTest,
+    // Modes 1 to 4 resume a game 5 minutes of hall clock before closing (0.7 s a ball).
+    ::testing::Values(ModeCase{0, "50 spins without a bonus", 0, 3000}, ModeCase{1, "closing time 12:00", 15000, 400},
+                      ModeCase{2, "closing time 15:00", 30429, 400}, ModeCase{3, "closing time 18:00", 45858, 400},
+                      ModeCase{4, "closing time 22:00", 66429, 400}, ModeCase{5, "4 spins without a bonus", 0, 1200}),
+    [](const ::testing::TestParamInfo<ModeCase>& i) { return "Mode" + std::to_string(i.param.mode); });
 
 TEST(HeadlessPlay, BackgroundNoticeSavesWhatTheLaunchesChargedAndThePayoutsPaid) {
   HeadlessRun run("background");
@@ -264,7 +262,8 @@ TEST(HeadlessPlay, BallsChargedDuringAPayoutStayInTheDifference) {
       << run.First("SYS_BONUS_PAYOUT_END()");
   auto store = run.Store();
   ASSERT_TRUE(store);
-  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_SADAMA_NUM_1", -7) + store->getIntegerForKey("SYS_DATA_SADAMA_SYOUHI_NUM_1", -7),
+  EXPECT_EQ(store->getIntegerForKey("SYS_DATA_SADAMA_NUM_1", -7) +
+                store->getIntegerForKey("SYS_DATA_SADAMA_SYOUHI_NUM_1", -7),
             2300 + 31);
 }
 
@@ -295,8 +294,8 @@ TEST_P(HeldModeLedger, AfterEveryPayoutTheDifferenceIsPaidMinusConsumed) {
   for (const std::string& l : run.lines()) {
     int a = 0, b = 0;
     char close[2] = {};
-    if (std::sscanf(l.c_str(), "VeskoPlay::POCHI_BTN_PushDown_MJ() %*d balls charged: difference %*d, consumed %d", &a) ==
-        1) {
+    if (std::sscanf(l.c_str(), "VeskoPlay::POCHI_BTN_PushDown_MJ() %*d balls charged: difference %*d, consumed %d",
+                    &a) == 1) {
       if (payoutRunning) chargedInPayouts += a - consumed;
       consumed = a;
     } else if (std::sscanf(l.c_str(), "VeskoPlay::ChipMunk_TamaControll() mode=%*d balls=%d", &a) == 1) {
@@ -304,7 +303,8 @@ TEST_P(HeldModeLedger, AfterEveryPayoutTheDifferenceIsPaidMinusConsumed) {
       payoutRunning = true;
     } else if (std::sscanf(l.c_str(), "VeskoPlay::DEL_FREEZE_PI_HANDLE_IN(%1[)]", close) == 1) {
       paid += 5 * balls;  // the freeze pays its bonus once more
-    } else if (std::sscanf(l.c_str(), "VeskoPlay::SYS_BONUS_PAYOUT_END() mode=%*d extra=%d difference=%d", &a, &b) == 2) {
+    } else if (std::sscanf(l.c_str(), "VeskoPlay::SYS_BONUS_PAYOUT_END() mode=%*d extra=%d difference=%d", &a, &b) ==
+               2) {
       paid += 5 * balls + a;
       EXPECT_EQ(b, paid - consumed) << l;
       payoutRunning = false;

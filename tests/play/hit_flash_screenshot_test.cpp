@@ -55,8 +55,7 @@ TEST_F(HitFlashScreenshotTest, GlitteringLineAndAnimalUnderTheLitNeonBar) {
   Keep(after, "hit_flash_neon_lit.png");
 
   EXPECT_GT(Changed(before, after, bar), static_cast<int>(bar.size.width * bar.size.height * 0.1f));
-  for (int col = 0; col < 3; ++col)
-    EXPECT_GT(Changed(before, after, Cell(p, col, 0)), 100) << "top row, reel " << col;
+  for (int col = 0; col < 3; ++col) EXPECT_GT(Changed(before, after, Cell(p, col, 0)), 100) << "top row, reel " << col;
   ASSERT_NE(p->getChildByTag(VeskoPlay::kHitLineGiraAnimalTag), nullptr);
   EXPECT_GT(Changed(before, after, Cell(p, 1, 2)), 100) << "the animal in the bottom row";
 }

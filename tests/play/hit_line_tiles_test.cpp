@@ -13,9 +13,7 @@
 
 namespace {
 
-pv::Texture2D* Tex(const std::string& file) {
-  return pv::Director::getInstance()->getTextureCache()->addImage(file);
-}
+pv::Texture2D* Tex(const std::string& file) { return pv::Director::getInstance()->getTextureCache()->addImage(file); }
 
 pv::Texture2D* TexOf(pv::Node* n) {
   auto* s = dynamic_cast<pv::Sprite*>(n);
@@ -153,8 +151,8 @@ TEST_F(HitLineTilesTest, ALineOutsideTheFiveBuildsNothing) {
 
 TEST_F(HitLineTilesTest, GlitteringTilesShowHalfLitOverOneTurningLight) {
   VeskoPlay* p = Board();
-  const std::set<std::string> lights = {"SENKOU_LIGHT_1.png",    "SENKOU_LIGHT_WATER.png", "SENKOU_LIGHT_RED.png",
-                                        "SENKOU_LIGHT_PURPLE.png", "SENKOU_LIGHT_PINK.png", "SENKOU_LIGHT_ORANGE.png",
+  const std::set<std::string> lights = {"SENKOU_LIGHT_1.png",      "SENKOU_LIGHT_WATER.png", "SENKOU_LIGHT_RED.png",
+                                        "SENKOU_LIGHT_PURPLE.png", "SENKOU_LIGHT_PINK.png",  "SENKOU_LIGHT_ORANGE.png",
                                         "SENKOU_LIGHT_GREEN.png",  "SENKOU_LIGHT_BLUE.png"};
   std::set<pv::Texture2D*> lightTextures;
   for (const std::string& l : lights) lightTextures.insert(Tex(l));

@@ -57,7 +57,7 @@ TEST_F(NeonLampsTest, BlinkRisesAndFallsEachPeriodAllInStep) {
     const char* lamps;
   };
   const Sample samples[] = {{9, 180, "#######"}, {18, 0, "......."}, {27, 180, "#######"},
-                            {36, 0, "......."},  {90, 0, "......."},  {99, 180, "#######"}};
+                            {36, 0, "......."},  {90, 0, "......."}, {99, 180, "#######"}};
   int at = 0;
   for (const Sample& s : samples) {
     Frames(s.frames - at);

@@ -33,8 +33,7 @@ TEST_F(PayoutPacingTest, BallsPerSecondByModeOnlyWhileTheHandleIsOn) {
   // The first ball falls at the start; then one per 0.03 s (modes 1 to 4) or 0.04 s. Frames of 1/45 s
   // are longer than a step's wait yet lose no time: a step started inside a frame keeps the rest.
   const Case cases[] = {
-      {0, 1, 51}, {5, 3, 51}, {1, 1, 67}, {2, 3, 67}, {3, 1, 67}, {4, 1, 67},
-      {0, 0, 1},  {1, -1, 1}, {4, 0, 1},
+      {0, 1, 51}, {5, 3, 51}, {1, 1, 67}, {2, 3, 67}, {3, 1, 67}, {4, 1, 67}, {0, 0, 1}, {1, -1, 1}, {4, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " handle " << c.handle);

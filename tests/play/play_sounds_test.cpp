@@ -16,8 +16,8 @@ TEST_F(PlaySoundsTest, EffectsAndVolumes) {
     bool plays;
     float volume;
   };
-  const Case cases[] = {{1, 0, 1.0f, true, 0.5f}, {1, 0, 0.2f, true, 0.1f}, {0, 0, 1.0f, false, 0},
-                        {1, 1, 1.0f, false, 0}};
+  const Case cases[] = {
+      {1, 0, 1.0f, true, 0.5f}, {1, 0, 0.2f, true, 0.1f}, {0, 0, 1.0f, false, 0}, {1, 1, 1.0f, false, 0}};
   struct Sound {
     void (VeskoPlay::*play)();
     const char* file;

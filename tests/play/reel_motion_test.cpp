@@ -66,8 +66,8 @@ TEST(ReelMotion, NormalTablesByMode) {
     float firstCell;
   };
   const Case cases[] = {
-      {0, 70, 4.404, 1.5f, 0.18f},   {1, 48, 0.7588, 0.2f, 0.042f}, {2, 34, 0.468, 0.2f, 0.036f},
-      {3, 22, 0.214, 0.15f, 0.03f},  {4, 12, 0.1296, 0.1f, 0.024f}, {5, 70, 4.404, 1.5f, 0.18f},
+      {0, 70, 4.404, 1.5f, 0.18f},  {1, 48, 0.7588, 0.2f, 0.042f}, {2, 34, 0.468, 0.2f, 0.036f},
+      {3, 22, 0.214, 0.15f, 0.03f}, {4, 12, 0.1296, 0.1f, 0.024f}, {5, 70, 4.404, 1.5f, 0.18f},
       {-1, 70, 4.404, 1.5f, 0.18f},
   };
   for (const Case& c : cases) {
@@ -105,13 +105,12 @@ TEST(ReelMotion, LongDecelerationOfTheCentreReel) {
   struct Case {
     int mode;
     float endWait;
-    double side;                  // left and right run
+    double side;                    // left and right run
     double centreBase, centrePerV;  // centre run = base + perV * v
   };
   const Case cases[] = {
-      {0, 2.4f, 4.404, 9.3744, 0.648},     {5, 2.4f, 4.404, 9.3744, 0.648},
-      {1, 1.0f, 1.1744, 2.49984, 0.1728},  {2, 1.0f, 1.1744, 2.49984, 0.1728},
-      {3, 0.5f, 0.5872, 1.24992, 0.0864},  {4, 0.5f, 0.5872, 1.24992, 0.0864},
+      {0, 2.4f, 4.404, 9.3744, 0.648},    {5, 2.4f, 4.404, 9.3744, 0.648},    {1, 1.0f, 1.1744, 2.49984, 0.1728},
+      {2, 1.0f, 1.1744, 2.49984, 0.1728}, {3, 0.5f, 0.5872, 1.24992, 0.0864}, {4, 0.5f, 0.5872, 1.24992, 0.0864},
   };
   for (const Case& c : cases) {
     for (int r = 0; r < 5; ++r) {
@@ -178,8 +177,10 @@ TEST(ReelMotion, ReelsLandOnTheResultTableInEveryMode) {
       const SpinKind kind = s.JudgeSpin(in, r);
       ++kinds[static_cast<int>(kind)];
       ReelMotion m;
-      if (SpinLottery::IsLongReach(kind)) m.REEL_SETTING_CENTER_LONG(mode);
-      else m.REEL_SETTING_NORMAL_SHORT(mode);
+      if (SpinLottery::IsLongReach(kind))
+        m.REEL_SETTING_CENTER_LONG(mode);
+      else
+        m.REEL_SETTING_NORMAL_SHORT(mode);
       for (int reel = 0; reel < 3; ++reel) {
         const int start = static_cast<int>(pv::Random32() % 17u);
         const RunOutcome run = RunReel(m.Reel(reel), reel, start, r.LandingTopTile(reel));

@@ -148,17 +148,16 @@ TEST_P(ReelRunTest, EachReelStopsOnItsColumnOfTheTableAtItsRunTime) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spins, ReelRunTest,
-    ::testing::Values(RunCase{"Mode0PlainMiss", 0, Spin::kMiss, 11, 1, 1, 4.404},
-                      RunCase{"Mode0LongReach", 0, Spin::kReach, 12, 2, 2, 4.404},
-                      RunCase{"Mode0LongReachOtherDraw", 0, Spin::kReach, 977, 0, 0, 4.404},
-                      RunCase{"Mode0Hit", 0, Spin::kHit, 13, 1, 1, 4.404},
-                      // A stop-hit first stops on its reach; the slide comes after.
-                      RunCase{"Mode0StopHitStopsAsAReach", 0, Spin::kStopHit, 16, 2, 2, 4.404},
-                      RunCase{"Mode4PlainMiss", 4, Spin::kMiss, 14, 2, 2, 0.1296},
-                      // A one-suit mode keeps its tiles whatever suit the spin carries.
-                      RunCase{"Mode2KeepsItsSuit", 2, Spin::kMiss, 15, 0, 1, 0.468}),
-    [](const ::testing::TestParamInfo<RunCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spins, ReelRunTest,
+                         ::testing::Values(RunCase{"Mode0PlainMiss", 0, Spin::kMiss, 11, 1, 1, 4.404},
+                                           RunCase{"Mode0LongReach", 0, Spin::kReach, 12, 2, 2, 4.404},
+                                           RunCase{"Mode0LongReachOtherDraw", 0, Spin::kReach, 977, 0, 0, 4.404},
+                                           RunCase{"Mode0Hit", 0, Spin::kHit, 13, 1, 1, 4.404},
+                                           // A stop-hit first stops on its reach; the slide comes after.
+                                           RunCase{"Mode0StopHitStopsAsAReach", 0, Spin::kStopHit, 16, 2, 2, 4.404},
+                                           RunCase{"Mode4PlainMiss", 4, Spin::kMiss, 14, 2, 2, 0.1296},
+                                           // A one-suit mode keeps its tiles whatever suit the spin carries.
+                                           RunCase{"Mode2KeepsItsSuit", 2, Spin::kMiss, 15, 0, 1, 0.468}),
+                         [](const ::testing::TestParamInfo<RunCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

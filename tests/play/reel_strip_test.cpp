@@ -16,10 +16,16 @@ TEST(ReelStrip, TilesShownAtTheStartOffsets) {
     int top, mid, bot;
   };
   const Case cases[] = {
-      {reel::kLft, 4, 13, 14, 15}, {reel::kCtr, 13, 16, 15, 14}, {reel::kRig, 14, 1, 16, 15},
+      {reel::kLft, 4, 13, 14, 15},
+      {reel::kCtr, 13, 16, 15, 14},
+      {reel::kRig, 14, 1, 16, 15},
       // Offsets 0 and 16 show the same tiles.
-      {reel::kLft, 0, 1, 2, 3},    {reel::kLft, 16, 1, 2, 3},    {reel::kCtr, 0, 3, 2, 1},
-      {reel::kCtr, 16, 3, 2, 1},   {reel::kLft, 5, 12, 13, 14},  {reel::kRig, 15, 2, 1, 16},
+      {reel::kLft, 0, 1, 2, 3},
+      {reel::kLft, 16, 1, 2, 3},
+      {reel::kCtr, 0, 3, 2, 1},
+      {reel::kCtr, 16, 3, 2, 1},
+      {reel::kLft, 5, 12, 13, 14},
+      {reel::kRig, 15, 2, 1, 16},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(reel::ShownTile(c.reel, c.ofst, 0), c.top) << c.reel << " " << c.ofst;
@@ -114,7 +120,8 @@ TEST(ReelTile, SpriteTilesAndWrapping) {
   for (int i = 0; i < 19; ++i) EXPECT_EQ(reel::TileOfSprite(i), tiles[i]) << i;
   EXPECT_EQ(reel::TileOfSprite(-1), 1);
   EXPECT_EQ(reel::TileOfSprite(19), 1);
-  const int wraps[][2] = {{17, 1}, {18, 2}, {0, 16}, {-1, 15}, {16, 16}, {33, 1}, {-16, 16}, {INT_MAX, 15}, {INT_MIN, 16}};
+  const int wraps[][2] = {{17, 1}, {18, 2},   {0, 16},       {-1, 15},     {16, 16},
+                          {33, 1}, {-16, 16}, {INT_MAX, 15}, {INT_MIN, 16}};
   for (const auto& w : wraps) EXPECT_EQ(reel::WrapTile(w[0]), w[1]) << w[0];
 }
 
@@ -128,12 +135,20 @@ TEST(ReelTile, PicturesOfHostileTilesAndSuits) {
     const char* expected;
   };
   const Case cases[] = {
-      {0, 1, false, "pz1.png"},       {1, 9, false, "wz9.png"},      {2, 5, false, "sz5.png"},
-      {0, 10, false, "kz1.png"},      {1, 14, false, "sg1.png"},     {2, 16, true, "gira_sg3.png"},
+      {0, 1, false, "pz1.png"},
+      {1, 9, false, "wz9.png"},
+      {2, 5, false, "sz5.png"},
+      {0, 10, false, "kz1.png"},
+      {1, 14, false, "sg1.png"},
+      {2, 16, true, "gira_sg3.png"},
       // Any suit but 0 and 1 shows bamboos.
-      {3, 5, false, "sz5.png"},       {-1, 2, true, "gira_sz2.png"}, {99, 13, false, "kz4.png"},
+      {3, 5, false, "sz5.png"},
+      {-1, 2, true, "gira_sz2.png"},
+      {99, 13, false, "kz4.png"},
       // A tile outside 1..16 takes tile 1's picture.
-      {0, 0, false, "pz1.png"},       {1, 17, true, "gira_wz1.png"}, {7, -4, false, "sz1.png"},
+      {0, 0, false, "pz1.png"},
+      {1, 17, true, "gira_wz1.png"},
+      {7, -4, false, "sz1.png"},
       {0, INT_MIN, false, "pz1.png"},
   };
   for (const Case& c : cases)

@@ -47,9 +47,9 @@ TEST_F(ReelStripsLayerTest, StripsAsMadeShowTheirStartingColumns) {
 TEST_F(ReelStripsLayerTest, RestoredMiddleRowsShowOrFallBackToTileOne) {
   VeskoPlay* p = MakeBoard(640, 1136);
   struct Case {
-    int l, c, r;        // restored middle row
-    int ol, oc, orr;    // offsets it puts the strips at
-    int sl, sc, sr;     // tiles the middle row then shows
+    int l, c, r;      // restored middle row
+    int ol, oc, orr;  // offsets it puts the strips at
+    int sl, sc, sr;   // tiles the middle row then shows
   };
   const Case cases[] = {
       {14, 15, 16, 4, 13, 14, 14, 15, 16},
@@ -77,9 +77,8 @@ TEST_F(ReelStripsLayerTest, SuitOfTheNumberTilesWhateverTheStoredValue) {
     int shown;  // suit the number tiles show afterwards
   };
   const Case cases[] = {
-      {0, 1, 1}, {5, 0, 0}, {4, 2, 2},
-      {0, 7, 2}, {0, -1, 2}, {4, INT_MIN, 2},  // anything else shows bamboos
-      {1, 2, 0}, {3, 0, 2},                    // one-suit modes never change
+      {0, 1, 1}, {5, 0, 0}, {4, 2, 2}, {0, 7, 2}, {0, -1, 2}, {4, INT_MIN, 2},  // anything else shows bamboos
+      {1, 2, 0}, {3, 0, 2},                                                     // one-suit modes never change
   };
   for (const Case& k : cases) {
     VeskoPlay* p = MakeBoard(640, 1136, k.mode);
@@ -151,18 +150,53 @@ TEST_F(ReelStripsLayerTest, ReachAndHitDimmingKeepTheLineTilesBright) {
     const char* right;
   };
   const Case cases[] = {
-      {"top-row reach with 7", {7, 8, 9}, {3, 2, 1}, {7, 6, 5}, 7, &VeskoPlay::PAI_HANTOUMEI_LFT,
-       "......o............", "ooooooooooooooooooo", "ooooooooooooooooooo"},
-      {"top-row reach with 7, right", {7, 8, 9}, {3, 2, 1}, {7, 6, 5}, 7, &VeskoPlay::PAI_HANTOUMEI_RIG,
-       "ooooooooooooooooooo", "ooooooooooooooooooo", "......o............"},
+      {"top-row reach with 7",
+       {7, 8, 9},
+       {3, 2, 1},
+       {7, 6, 5},
+       7,
+       &VeskoPlay::PAI_HANTOUMEI_LFT,
+       "......o............",
+       "ooooooooooooooooooo",
+       "ooooooooooooooooooo"},
+      {"top-row reach with 7, right",
+       {7, 8, 9},
+       {3, 2, 1},
+       {7, 6, 5},
+       7,
+       &VeskoPlay::PAI_HANTOUMEI_RIG,
+       "ooooooooooooooooooo",
+       "ooooooooooooooooooo",
+       "......o............"},
       // Middle row and both diagonals: 16, 1 and 15 stay, both sprites of tile 1 among them.
-      {"middle-row reach with 16", {15, 16, 1}, {5, 4, 3}, {1, 16, 15}, 16, &VeskoPlay::PAI_HANTOUMEI_LFT,
-       "o.............ooo..", "ooooooooooooooooooo", "ooooooooooooooooooo"},
+      {"middle-row reach with 16",
+       {15, 16, 1},
+       {5, 4, 3},
+       {1, 16, 15},
+       16,
+       &VeskoPlay::PAI_HANTOUMEI_LFT,
+       "o.............ooo..",
+       "ooooooooooooooooooo",
+       "ooooooooooooooooooo"},
       // A middle-row hit with 5: the sides keep 5, the centre 5 too.
-      {"middle-row hit with 5", {4, 5, 6}, {6, 5, 4}, {6, 5, 4}, 5, &VeskoPlay::PAI_HANTOUMEI_ALL_ATARI,
-       "....o..............", "....o..............", "....o.............."},
-      {"all hidden", {4, 5, 6}, {6, 5, 4}, {6, 5, 4}, 5, &VeskoPlay::PAI_ZENTOUMEI_ALL,
-       "0000000000000000000", "0000000000000000000", "0000000000000000000"},
+      {"middle-row hit with 5",
+       {4, 5, 6},
+       {6, 5, 4},
+       {6, 5, 4},
+       5,
+       &VeskoPlay::PAI_HANTOUMEI_ALL_ATARI,
+       "....o..............",
+       "....o..............",
+       "....o.............."},
+      {"all hidden",
+       {4, 5, 6},
+       {6, 5, 4},
+       {6, 5, 4},
+       5,
+       &VeskoPlay::PAI_ZENTOUMEI_ALL,
+       "0000000000000000000",
+       "0000000000000000000",
+       "0000000000000000000"},
   };
   for (const Case& k : cases) {
     p->PAI_FUTOUMEI_ALL();

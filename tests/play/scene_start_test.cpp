@@ -103,8 +103,8 @@ TEST_F(SceneStartTest, StoredSettingsAndHostileValues) {
     float wantBgm, wantSe;
   };
   const Case cases[] = {
-      {1, 0, 1, 0, 1, 0.0f, 0.2f},   {3, 3, 2, 1, 3, 0.8f, 0.5f}, {4, 4, 4, 1, 4, 1.0f, 1.0f},
-      {0, 9, -3, 1, 4, 1.0f, 1.0f},  {99, 2, 4, 1, 4, 0.5f, 1.0f}, {-5, 1, 3, 0, 4, 0.2f, 0.8f},
+      {1, 0, 1, 0, 1, 0.0f, 0.2f},  {3, 3, 2, 1, 3, 0.8f, 0.5f},  {4, 4, 4, 1, 4, 1.0f, 1.0f},
+      {0, 9, -3, 1, 4, 1.0f, 1.0f}, {99, 2, 4, 1, 4, 0.5f, 1.0f}, {-5, 1, 3, 0, 4, 0.2f, 0.8f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("lang " + std::to_string(c.lang));

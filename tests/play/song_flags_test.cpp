@@ -89,9 +89,9 @@ TEST_F(SongFlagsTest, UnlocksAndCollectsAreFlushedAndReadByTheCollection) {
 TEST_F(SongFlagsTest, BonusSongByModeIsUnlockedPlayedAndStored) {
   struct Case {
     int mode;
-    std::set<int> open;       // unlocked before the first bonus
-    int first;                // the first bonus's song, or -1 when any allowed one may come
-    std::set<int> allowed;    // songs of every later bonus
+    std::set<int> open;     // unlocked before the first bonus
+    int first;              // the first bonus's song, or -1 when any allowed one may come
+    std::set<int> allowed;  // songs of every later bonus
   };
   const Case cases[] = {
       {0, {}, 0, {0, 1, 2, 3}},  // nothing open: song 0, which then opens the four
@@ -170,11 +170,8 @@ TEST_F(SongFlagsTest, FreezeSongOpensUpWithTheSuitModes) {
     std::set<int> allowed;
   };
   const Case cases[] = {
-      {1, 1, 1, {13}},
-      {1, 0, 0, {13}},  // the circles lock alone decides
-      {0, 1, 1, {13, 14}},
-      {0, 0, 1, {13, 14, 15}},
-      {0, 0, 0, {13, 14, 15, 16}},
+      {1, 1, 1, {13}},     {1, 0, 0, {13}},  // the circles lock alone decides
+      {0, 1, 1, {13, 14}}, {0, 0, 1, {13, 14, 15}}, {0, 0, 0, {13, 14, 15, 16}},
   };
   VeskoPlay* play = Start(0);
   for (const Case& c : cases) {

@@ -29,8 +29,10 @@ class SpinCycleTest : public PlaySceneTest {
 
   // What the reels do at the centre's last cell.
   void LandCentre() {
-    if (play->REEL_NO_TBL_PTN == -2) play->STOP_KARA_ATARI();
-    else play->REEL_CTR_END();
+    if (play->REEL_NO_TBL_PTN == -2)
+      play->STOP_KARA_ATARI();
+    else
+      play->REEL_CTR_END();
   }
 
   // Plays on as a player would until the spin ends: the handle held, a tap on the reels whenever the
@@ -183,9 +185,9 @@ TEST_F(SpinCycleTest, StopHitStopsAsAReachAndSlidesIntoItsHit) {
 
 TEST_F(SpinCycleTest, HitIsCountedOnceAtTheWinCallAndEndsItsSpinWithTheBonus) {
   Start(3);
-  play->HANDLE_STATE = 1;     // a held handle keeps the payout going
+  play->HANDLE_STATE = 1;                       // a held handle keeps the payout going
   play->unschedule("LOOP_COUNTUP_LANP_IF_ON");  // and launches nothing, so the difference shows the payout
-  play->BONUS_TAMA_NUM = 20;  // a short payout
+  play->BONUS_TAMA_NUM = 20;                    // a short payout
   play->NOW_KAITEN_FLG = 1;
   play->ATARI_FLG = 1;
   play->SET_REEL_NO_TBL_ATARI();
@@ -235,7 +237,8 @@ TEST_F(SpinCycleTest, MissThatReachesTheLimitEndsTheGameAtOnce) {
     int mode, spinsBefore;
     bool endsAtOnce;
   };
-  for (const Case c : {Case{0, 49, true}, Case{0, 48, false}, Case{5, 3, true}, Case{5, 2, false}, Case{1, 49, false}}) {
+  for (const Case c :
+       {Case{0, 49, true}, Case{0, 48, false}, Case{5, 3, true}, Case{5, 2, false}, Case{1, 49, false}}) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " after " << c.spinsBefore);
     Start(c.mode);
     play->NOW_KAITEN_FLG = 1;
@@ -259,10 +262,9 @@ TEST_F(SpinCycleTest, EachModeEndsByItsOwnRule) {
     bool ends;
   };
   const Case cases[] = {
-      {0, 49, 999999, false}, {0, 50, 0, true},      {0, 51, 0, true},       {5, 3, 999999, false},
-      {5, 4, 0, true},        {5, 7, 0, true},       {1, 99, 10799, false},  {1, 0, 10800, true},
-      {2, 0, 21599, false},   {2, 0, 21600, true},   {3, 0, 32399, false},   {3, 0, 32400, true},
-      {4, 0, 46799, false},   {4, 0, 46800, true},
+      {0, 49, 999999, false}, {0, 50, 0, true},      {0, 51, 0, true},     {5, 3, 999999, false}, {5, 4, 0, true},
+      {5, 7, 0, true},        {1, 99, 10799, false}, {1, 0, 10800, true},  {2, 0, 21599, false},  {2, 0, 21600, true},
+      {3, 0, 32399, false},   {3, 0, 32400, true},   {4, 0, 46799, false}, {4, 0, 46800, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " spins " << c.spins << " clock " << c.clock);

@@ -175,9 +175,8 @@ TEST(SpinLottery, ReachChanceAndSuitByMode) {
     int fixedSuit;  // -1 drawn
     bool reachAlways, reachNever;
   };
-  const Case cases[] = {{0, -1, false, false}, {1, 0, false, false}, {2, 1, false, false},
-                        {3, 2, false, false},  {4, -1, false, true}, {5, -1, true, false},
-                        {9, -1, false, false}};
+  const Case cases[] = {{0, -1, false, false}, {1, 0, false, false}, {2, 1, false, false}, {3, 2, false, false},
+                        {4, -1, false, true},  {5, -1, true, false}, {9, -1, false, false}};
   for (const Case& c : cases) {
     int reaches = 0, plain = 0;
     int suits[3] = {};
@@ -202,8 +201,10 @@ TEST(SpinLottery, ReachChanceAndSuitByMode) {
       EXPECT_TRUE(reaches > 0 && plain > 0) << c.mode;
     }
     for (int t = 0; t < 3; ++t) {
-      if (c.fixedSuit < 0) EXPECT_GT(suits[t], 0) << c.mode;
-      else EXPECT_EQ(suits[t], t == c.fixedSuit ? 3000 : 0) << c.mode;
+      if (c.fixedSuit < 0)
+        EXPECT_GT(suits[t], 0) << c.mode;
+      else
+        EXPECT_EQ(suits[t], t == c.fixedSuit ? 3000 : 0) << c.mode;
     }
   }
 }

@@ -64,8 +64,8 @@ Outcome Play(const fs::path& dir, int mode, double seconds, bool drawn, int seed
   fs::create_directories(dir);
   std::ofstream(dir / "input.script") << script;
   std::ostringstream cmd;
-  cmd << PLIMVORA_BIN << " --headless --seed " << seed << " --mode " << mode << " --seconds " << seconds << " --data-dir "
-      << (dir / "data").string() << " --script " << (dir / "input.script").string() << " --log "
+  cmd << PLIMVORA_BIN << " --headless --seed " << seed << " --mode " << mode << " --seconds " << seconds
+      << " --data-dir " << (dir / "data").string() << " --script " << (dir / "input.script").string() << " --log "
       << (dir / "run.log").string();
   // A screenshot after the last frame makes every frame of the run drawable.
   if (drawn) cmd << " --screenshot-at " << seconds << ":" << (dir / "last.png").string();
@@ -123,8 +123,7 @@ TEST(UndrawnRun, TappedCapsuleGivesTheSamePrizeDrawnAndUndrawn) {
   const fs::path root = fs::temp_directory_path() / ("plimvora_capsule_" + std::to_string(::getpid()));
   for (const Case& c : cases) {
     SCOPED_TRACE("seed " + std::to_string(c.seed));
-    const std::string script =
-        "t=1 tap 320 252\nevery=1 tap 320 700\nt=" + std::to_string(c.tap) + " tap 160 75\n";
+    const std::string script = "t=1 tap 320 252\nevery=1 tap 320 700\nt=" + std::to_string(c.tap) + " tap 160 75\n";
     const double seconds = c.tap + 10;
     const Outcome full = Play(root / "full", 0, seconds, true, c.seed, script);
     const Outcome coarse = Play(root / "coarse", 0, seconds, false, c.seed, script);

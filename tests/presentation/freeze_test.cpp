@@ -14,7 +14,7 @@ class FreezeTest : public PresentationFixture {
   void SetUp() override {
     PresentationFixture::SetUp();
     play_->DIN_GAME_MODE = 0;
-    play_->FREEZE_STATE = 2;                    // as the payout sets them at round 15
+    play_->FREEZE_STATE = 2;  // as the payout sets them at round 15
     play_->FREEZE_AUTO_HANDLE_DISABLE_FLG = 1;
     play_->BONUS_TTL_DEDAMA = 2300;
     play_->SYS_DATA_SADAMA_NUM[0] = 1000;
@@ -214,8 +214,7 @@ TEST_F(FreezeTest, PhrasesNeverMixLanguages) {
       RunFor(4.1);
       const int n = Phrases();
       EXPECT_TRUE(n == 2 || n == 3);
-      for (int k = 0; k < n; ++k)
-        EXPECT_EQ(Picture(play_->FREEZE_EVA_MOJI_Sp[k]).rfind(c.prefix, 0), 0u) << k;
+      for (int k = 0; k < n; ++k) EXPECT_EQ(Picture(play_->FREEZE_EVA_MOJI_Sp[k]).rfind(c.prefix, 0), 0u) << k;
       play_->YAMI_KIRISAKU_DOOON();
       play_->removeChildByTag(VeskoPlay::kFreezeTileTag);
       play_->DEL_FREEZE_TEKKYU();

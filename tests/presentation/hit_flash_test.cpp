@@ -50,7 +50,7 @@ TEST_F(HitFlashTest, SoundFollowsTheFlashAndTheHitLine) {
     int line;
     const char* sound;
   } cases[] = {
-      {black, 0, "se_title_metal_03"}, {black, 1, "se_title_impact_10"}, {black, 2, "se_title_metal_05"},
+      {black, 0, "se_title_metal_03"},  {black, 1, "se_title_impact_10"}, {black, 2, "se_title_metal_05"},
       {black, 3, "se_title_impact_10"}, {black, 4, "se_title_impact_10"}, {white, 0, "nc107741"},
       {white, 2, "nc107741"},
   };

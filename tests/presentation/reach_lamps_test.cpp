@@ -101,11 +101,8 @@ TEST_F(ReachLampsTest, ReachSlidesInLitByPatternAndOutInTheLayoutOfItsKind) {
     const char* shown;  // after the slide-in, overlays at their lit opacity
     const char* after;  // pictures after the slide-out
   } cases[] = {
-      {1, "Byp|Byp", "byp|byp"},
-      {2, "byP|byP", "byp|byp"},
-      {3, "BYP|PYB", "byp|pyb"},
-      {4, "byp|byp", "byp|pyb"},
-      {0, "byp|byp", "byp|pyb"},
+      {1, "Byp|Byp", "byp|byp"}, {2, "byP|byP", "byp|byp"}, {3, "BYP|PYB", "byp|pyb"},
+      {4, "byp|byp", "byp|pyb"}, {0, "byp|byp", "byp|pyb"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reach);

@@ -151,7 +151,8 @@ TEST_F(CapsulesTest, AnimalPoolsGrowWithTheOpenModes) {
     int locks[4];
     int bound;
   };
-  const Case cases[] = {{{1, 1, 1, 1}, 8}, {{0, 1, 1, 1}, 12}, {{0, 0, 1, 1}, 16}, {{0, 0, 0, 1}, 20}, {{0, 0, 0, 0}, 24}};
+  const Case cases[] = {
+      {{1, 1, 1, 1}, 8}, {{0, 1, 1, 1}, 12}, {{0, 0, 1, 1}, 16}, {{0, 0, 0, 1}, 20}, {{0, 0, 0, 0}, 24}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pool " << c.bound);
     VeskoPlay* play = Start(1);
@@ -231,7 +232,14 @@ TEST_F(CapsulesTest, CollectionMessageLines) {
     const char* line2;
   };
   const Case cases[] = {
-      {1, 1, {1, 0, 1}, 1, true, false, "取得マンズ牌 (2/9) 1 - 3 - - - - - -", "全てのマンズが揃えばマンズモード解放！"},
+      {1,
+       1,
+       {1, 0, 1},
+       1,
+       true,
+       false,
+       "取得マンズ牌 (2/9) 1 - 3 - - - - - -",
+       "全てのマンズが揃えばマンズモード解放！"},
       {2, 3, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 1, true, true, "得到 索子牌 (9/9) 1 2 3 4 5 6 7 8 9", "索子模式 開啟！"},
       {2, 4, {1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, false, false, "", ""},
       {3, 1, {0, 0, 0, 0, 1, 1, 1}, 1, true, false, "取得字牌 (3/7) - - - - 白 発 中", ""},
@@ -241,8 +249,9 @@ TEST_F(CapsulesTest, CollectionMessageLines) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " lang " << c.lang);
     VeskoPlay* play = Start(c.mode);
     play->setting_lang_type = c.lang;
-    int* flags = c.mode == 1 ? play->SYS_G_GACHA_MAN_OPEN_FLG : c.mode == 2 ? play->SYS_G_GACHA_SOU_OPEN_FLG
-                                                                            : play->SYS_G_GACHA_JIHAI_OPEN_FLG;
+    int* flags = c.mode == 1   ? play->SYS_G_GACHA_MAN_OPEN_FLG
+                 : c.mode == 2 ? play->SYS_G_GACHA_SOU_OPEN_FLG
+                               : play->SYS_G_GACHA_JIHAI_OPEN_FLG;
     for (int i = 0; i < (c.mode == 3 ? 7 : 9); ++i) flags[i] = c.held[i];
     play->MODE_2_MAN_LOCK = play->MODE_3_SOU_LOCK = c.lock;
     std::string l1, l2;

@@ -240,10 +240,13 @@ TEST_F(GameEndTest, ShareTextByLanguage) {
     std::string text;
   };
   const Case cases[] = {
-      {1, " \n『パチンコ ケルヴァリン』 \n＃パチンコ ＃ケルヴァリン\n【Android版 " + android + "】\n【iPhone版 " + iphone + "】\n"},
+      {1, " \n『パチンコ ケルヴァリン』 \n＃パチンコ ＃ケルヴァリン\n【Android版 " + android + "】\n【iPhone版 " +
+              iphone + "】\n"},
       {2, "\nKelvarine \n#SLOT #Pachinko\nAndroid " + android + "\niPhone " + iphone},
-      {3, "\n凱爾瓦林 〜免費 簡單的柏青哥老虎機賭博遊戲〜 \n#柏青哥 #老虎機\n【Android版 " + android + "】\n【iPhone版 " + iphone + "】"},
-      {4, "\n凯尔瓦林 〜免费 简单的柏青哥老虎机赌博游戏〜 #柏青哥 #老虎机\n【Android版 " + android + "】\n【iPhone版 " + iphone + "】"},
+      {3, "\n凱爾瓦林 〜免費 簡單的柏青哥老虎機賭博遊戲〜 \n#柏青哥 #老虎機\n【Android版 " + android +
+              "】\n【iPhone版 " + iphone + "】"},
+      {4, "\n凯尔瓦林 〜免费 简单的柏青哥老虎机赌博游戏〜 #柏青哥 #老虎机\n【Android版 " + android + "】\n【iPhone版 " +
+              iphone + "】"},
   };
   VeskoPlay* play = Start(0);
   for (const Case& c : cases) {

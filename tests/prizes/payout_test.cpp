@@ -232,9 +232,12 @@ TEST_F(PayoutTest, BallsFallIntoTheDollBox) {
     ++balls;
     const pv::Vec2 p = ball->getPosition();
     const bool between = p.x > 108.8f * u && p.x < 531.2f * u;
-    if (between && p.y < floorTop) ++throughFloor;
-    else if (between && p.y < wallTop) ++inBox;
-    else if (p.x > 76.8f * u && p.x < 563.2f * u) ++stray;
+    if (between && p.y < floorTop)
+      ++throughFloor;
+    else if (between && p.y < wallTop)
+      ++inBox;
+    else if (p.x > 76.8f * u && p.x < 563.2f * u)
+      ++stray;
   }
   ASSERT_GT(balls, 40);
   EXPECT_EQ(throughFloor, 0) << "balls went through the floor";

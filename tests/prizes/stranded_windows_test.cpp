@@ -53,7 +53,7 @@ TEST_F(PlayWindowsTest, QuickBackKeysAndTheHomeButtonLeaveOneWorkingMenuOrNone) 
   RunFor(0.45);
   Back();  // closes
   RunFor(0.1);
-  Back();  // while it slides out
+  Back();          // while it slides out
   TapAt(35, 976);  // the home button
   for (int frame = 0; frame < 30; ++frame) {
     RunFor(1.0 / 45);

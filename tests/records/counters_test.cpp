@@ -21,9 +21,8 @@ TEST(GameCounters, RatesAsThePanelShowsThem) {
       {1000, 72, 0, "18.0", "0", " 72"},     // 250 / (1000 / 72)
       {5000, 0, 0, "0.0", "0", "  0"},       // no spins, whatever the consumption
       {14000, 1000, 3, "17.9", "1", "333"},  // 1000 / 3 cut to 333
-      {70, 5, 0, "17.9", "0", "  5"},
-      {20000, 1234, 0, "15.4", "0", "1234"},
-      {0, 10, 0, "0.0", "0", " 10"},         // spins without consumption do not divide by zero
+      {70, 5, 0, "17.9", "0", "  5"},       {20000, 1234, 0, "15.4", "0", "1234"},
+      {0, 10, 0, "0.0", "0", " 10"},  // spins without consumption do not divide by zero
   };
   for (const auto& c : cases) {
     GameCounters g;
@@ -80,9 +79,9 @@ struct BorderCase {
 
 TEST(MachineSpec, BorderLineDrawsPerMode) {
   const BorderCase cases[] = {
-      {0, 0, 0, 0, 16},  {0, 4, 0, 0, 20},   {0, 5, 0, 0, 16},   {5, 9, 0, 0, 20},  {7, 3, 0, 0, 19},
-      {1, 0, 0, 0, 15},  {1, 6, 0, 0, 21},   {2, 0, 1, 3, 23},   {2, 0, 0, 0, 12},  {2, 0, 2, 7, 15},
-      {2, 0, 3, 4, 20},  {3, 0, 0, 0, 17},   {3, 13, 0, 0, 23},  {4, 12, 0, 0, 27}, {4, 0xFFFFFFFFu, 0, 0, 23},
+      {0, 0, 0, 0, 16}, {0, 4, 0, 0, 20}, {0, 5, 0, 0, 16},  {5, 9, 0, 0, 20},  {7, 3, 0, 0, 19},
+      {1, 0, 0, 0, 15}, {1, 6, 0, 0, 21}, {2, 0, 1, 3, 23},  {2, 0, 0, 0, 12},  {2, 0, 2, 7, 15},
+      {2, 0, 3, 4, 20}, {3, 0, 0, 0, 17}, {3, 13, 0, 0, 23}, {4, 12, 0, 0, 27}, {4, 0xFFFFFFFFu, 0, 0, 23},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MachineSpec::DRAW_BORDER_LINE_BASE(c.mode, c.r, c.r1, c.r2), c.base) << "mode " << c.mode;
@@ -90,7 +89,8 @@ TEST(MachineSpec, BorderLineDrawsPerMode) {
 
 TEST(MachineSpec, NewMachinesStoreBorderLineAndBallsPerSpin) {
   // Balls per spin for each border line, by whole-number division of 250.
-  const int perSpin[28] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 19, 17, 16, 15, 14, 13, 13, 12, 11, 11, 10, 10, 10, 9, 9};
+  const int perSpin[28] = {0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  20, 19,
+                           17, 16, 15, 14, 13, 13, 12, 11, 11, 10, 10, 10, 9,  9};
   pv::SeedRandom(7);
   for (int mode : {2, 4}) {
     for (int i = 0; i < 200; ++i) {
@@ -118,9 +118,9 @@ struct OddsCase {
 
 TEST(MachineSpec, HitOddsPerMode) {
   const OddsCase cases[] = {
-      {0, 0, 0, 0, 40, 4},     {1, 0, 0, 0, 240, 16},  {2, 0, 0, 0, 245, 16},  {3, 0, 0, 0, 241, 16},
-      {4, 0, 4, 0, 600, 5},    {4, 0, 0, 5, 200, 16},  {4, 0, 7, 9, 400, 10},  {5, 0, 0, 0, 3, 3},
-      {5, 1, 0, 0, 3, 3},      {5, 3, 0, 0, 5, 5},     {5, 9, 0, 0, 6, 6},
+      {0, 0, 0, 0, 40, 4},  {1, 0, 0, 0, 240, 16}, {2, 0, 0, 0, 245, 16}, {3, 0, 0, 0, 241, 16},
+      {4, 0, 4, 0, 600, 5}, {4, 0, 0, 5, 200, 16}, {4, 0, 7, 9, 400, 10}, {5, 0, 0, 0, 3, 3},
+      {5, 1, 0, 0, 3, 3},   {5, 3, 0, 0, 5, 5},    {5, 9, 0, 0, 6, 6},
   };
   for (const auto& c : cases) {
     int odds = 0, hold = 0;
@@ -148,8 +148,8 @@ struct ChargeCase {
 
 TEST(MachineSpec, ChargeVariesAroundTheBorderLineAndIsGuarded) {
   const ChargeCase cases[] = {
-      {14, 0, 0, 14},  {14, 1, 13, 1},  {14, 0, 13, 27}, {9, 1, 8, 1},   {20, 0, 19, 39},
-      {101, 0, 0, 14}, {0, 1, 13, 1},   {-5, 0, 3, 17},  {100, 0, 99, 199},
+      {14, 0, 0, 14},  {14, 1, 13, 1}, {14, 0, 13, 27}, {9, 1, 8, 1},      {20, 0, 19, 39},
+      {101, 0, 0, 14}, {0, 1, 13, 1},  {-5, 0, 3, 17},  {100, 0, 99, 199},
   };
   pv::SetLogQuiet(true);
   for (const auto& c : cases)

@@ -71,8 +71,8 @@ Ink SpriteInk(VeskoPlay* p, int tag, const std::string& file) {
 
 TEST(DigitPanelGeometry, NumbersSignsAndCaptionsKeepClearOfEachOther) {
   // The ghost labels stand for their displays (the live ones lie on them); then the captions.
-  const int tags[] = {54510, 54511, 54512, 54513, 54514, 54515, 54516, 54517, 54518,
-                      54500, 54501, 54502, 54503, 54504, 54505};
+  const int tags[] = {54510, 54511, 54512, 54513, 54514, 54515, 54516, 54517,
+                      54518, 54500, 54501, 54502, 54503, 54504, 54505};
   for (int lang = 1; lang <= 4; ++lang) {
     SCOPED_TRACE("language " + std::to_string(lang));
     PlayStage stage;

@@ -107,8 +107,8 @@ TEST_F(GameStoreTest, ResumeGates) {
     int mode, spinsSinceBonus;
     bool resumed;
   };
-  const Case cases[] = {{0, 49, true}, {0, 50, false}, {0, 51, false}, {5, 3, true}, {5, 4, false},
-                        {1, 500, true}, {4, 50, true},  {3, 4, true}};
+  const Case cases[] = {{0, 49, true}, {0, 50, false}, {0, 51, false}, {5, 3, true},
+                        {5, 4, false}, {1, 500, true}, {4, 50, true},  {3, 4, true}};
   for (const auto& c : cases) {
     store.setIntegerForKey(Key("CHUDAN_FLG_MJ", c.mode), 1);
     store.setIntegerForKey(Key("SYS_DATA_K_NUM", c.mode), c.spinsSinceBonus);
@@ -148,11 +148,8 @@ TEST_F(GameStoreTest, SaveInTheBonusEndingWindowIsResumed) {
   };
   // Difference -700 at the hit; a running payout is credited in full, a finished one holds 2300 + 40.
   const Case cases[] = {
-      {0, 50, false, false, 1, 1600},
-      {0, 50, true, false, 1, 1600},
-      {0, 50, true, true, 1, 1640},
-      {5, 4, false, false, 1, 1600},
-      {5, 4, true, true, 1, 1640},
+      {0, 50, false, false, 1, 1600}, {0, 50, true, false, 1, 1600}, {0, 50, true, true, 1, 1640},
+      {5, 4, false, false, 1, 1600},  {5, 4, true, true, 1, 1640},
   };
   for (const auto& c : cases) {
     pv::MemoryStore s;

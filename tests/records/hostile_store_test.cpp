@@ -25,8 +25,10 @@ void FillEveryKey(pv::KeyValueStore& store, int mode, bool asDouble, int intValu
       for (int b = 0; b < seconds; ++b) {
         const int a = k.indices == 2 ? mode : a0;
         const std::string name = StoredKeys::name(k.key, a, b);
-        if (asDouble) store.setDoubleForKey(name, doubleValue);
-        else store.setIntegerForKey(name, intValue);
+        if (asDouble)
+          store.setDoubleForKey(name, doubleValue);
+        else
+          store.setIntegerForKey(name, intValue);
       }
   }
 }
@@ -146,20 +148,16 @@ TEST_P(HostilePlayLayerTest, EveryModeStartsOnTheLayerAndSavesCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(Values, HostilePlayLayerTest,
                          ::testing::Values(Hostile{"zero", false, 0, 0}, Hostile{"minus_one", false, -1, 0},
-                                           Hostile{"int_min", false, INT_MIN, 0},
-                                           Hostile{"int_max", false, INT_MAX, 0},
-                                           Hostile{"huge", false, 1000000000, 0},
-                                           Hostile{"nan", true, 0, NAN}, Hostile{"inf", true, 0, -INFINITY},
-                                           Hostile{"huge_double", true, 0, 1e300}),
+                                           Hostile{"int_min", false, INT_MIN, 0}, Hostile{"int_max", false, INT_MAX, 0},
+                                           Hostile{"huge", false, 1000000000, 0}, Hostile{"nan", true, 0, NAN},
+                                           Hostile{"inf", true, 0, -INFINITY}, Hostile{"huge_double", true, 0, 1e300}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Values, HostileStoreTest,
                          ::testing::Values(Hostile{"zero", false, 0, 0}, Hostile{"minus_one", false, -1, 0},
-                                           Hostile{"int_min", false, INT_MIN, 0},
-                                           Hostile{"int_max", false, INT_MAX, 0},
-                                           Hostile{"huge", false, 1000000000, 0},
-                                           Hostile{"nan", true, 0, NAN}, Hostile{"inf", true, 0, -INFINITY},
-                                           Hostile{"huge_double", true, 0, 1e300}),
+                                           Hostile{"int_min", false, INT_MIN, 0}, Hostile{"int_max", false, INT_MAX, 0},
+                                           Hostile{"huge", false, 1000000000, 0}, Hostile{"nan", true, 0, NAN},
+                                           Hostile{"inf", true, 0, -INFINITY}, Hostile{"huge_double", true, 0, 1e300}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -33,9 +33,8 @@ struct Panel {
 };
 
 Panel Read(VeskoPlay* p) {
-  return {PlayStage::Text(p, 54520), PlayStage::Text(p, 54521), PlayStage::Text(p, 54522),
-          PlayStage::Text(p, 54523), PlayStage::Text(p, 54526), PlayStage::Text(p, 54524),
-          PlayStage::Text(p, 54528), PlayStage::Text(p, 54527)};
+  return {PlayStage::Text(p, 54520), PlayStage::Text(p, 54521), PlayStage::Text(p, 54522), PlayStage::Text(p, 54523),
+          PlayStage::Text(p, 54526), PlayStage::Text(p, 54524), PlayStage::Text(p, 54528), PlayStage::Text(p, 54527)};
 }
 
 std::ostream& operator<<(std::ostream& o, const Panel& p) {
@@ -144,11 +143,11 @@ enum class SavePath { Background, Collection, Leaving };
 // returned to normal play, through each way a save happens.
 TEST_F(PlayLayerTest, ResumeGatesAndTheBonusEndingWindow) {
   struct Case {
-    int mode, spin;     // the spin since the bonus that has just stopped
-    bool hit;           // it stopped on a hit, whose bonus is still running at the save
+    int mode, spin;  // the spin since the bonus that has just stopped
+    bool hit;        // it stopped on a hit, whose bonus is still running at the save
     SavePath path;
     bool resumed;
-    Panel after;        // the new visit's panel
+    Panel after;  // the new visit's panel
     int lamps;
   };
   const Panel fresh{"0", "0", "0", "0.0", "0", "  0", " ", "0"};
@@ -212,8 +211,11 @@ TEST_F(PlayLayerTest, LaunchesChargeTheBorderLineAndTurnTheDisplay) {
     const char* number;
     const char* colour;
   };
-  const Step steps[] = {{"+", "2", "(0,204,255)"}, {"+", "1", "(0,204,255)"}, {" ", "0", "(255,0,255)"},
-                        {"-", "1", "(255,0,255)"}, {"-", "2", "(255,0,255)"}};
+  const Step steps[] = {{"+", "2", "(0,204,255)"},
+                        {"+", "1", "(0,204,255)"},
+                        {" ", "0", "(255,0,255)"},
+                        {"-", "1", "(255,0,255)"},
+                        {"-", "2", "(255,0,255)"}};
   for (const auto& s : steps) {
     p->SYS_RENEW_SADAMA_NUM(m);
     EXPECT_EQ(PlayStage::Text(p, 54528), s.sign);
@@ -252,8 +254,11 @@ TEST_F(PlayLayerTest, PayoutCountsUpInFivesThenShowsTheSettledDifference) {
     const char* number;
     const char* colour;
   };
-  const Ball balls[] = {{1, "-", "115", "(255,0,255)"}, {23, "-", "5", "(255,0,255)"}, {24, " ", "0", "(255,0,255)"},
-                        {25, "+", "5", "(0,204,255)"},  {460, "+", "2180", "(0,204,255)"}};
+  const Ball balls[] = {{1, "-", "115", "(255,0,255)"},
+                        {23, "-", "5", "(255,0,255)"},
+                        {24, " ", "0", "(255,0,255)"},
+                        {25, "+", "5", "(0,204,255)"},
+                        {460, "+", "2180", "(0,204,255)"}};
   int paid = 0;
   for (const auto& b : balls) {
     for (; paid < b.n; ++paid) p->SYS_BONUS_COUNT_UP_SADAMA_NUM(m);
@@ -276,9 +281,9 @@ TEST_F(PlayLayerTest, SpinsHitsAndRatesOnThePanel) {
     int tag;
     const char* rgb;
   };
-  const Colours colours[] = {{54520, "(255,0,100)"}, {54521, "(0,255,0)"},    {54522, "(0,255,0)"},
-                             {54523, "(255,255,0)"}, {54524, "(255,140,0)"},  {54525, "(255,140,0)"},
-                             {54526, "(255,140,0)"}, {54527, "(255,0,255)"},  {54528, "(255,0,255)"}};
+  const Colours colours[] = {{54520, "(255,0,100)"}, {54521, "(0,255,0)"},   {54522, "(0,255,0)"},
+                             {54523, "(255,255,0)"}, {54524, "(255,140,0)"}, {54525, "(255,140,0)"},
+                             {54526, "(255,140,0)"}, {54527, "(255,0,255)"}, {54528, "(255,0,255)"}};
   for (const auto& c : colours) EXPECT_EQ(Colour(p, c.tag), c.rgb) << c.tag;
 
   p->SYS_DATA_SADAMA_SYOUHI_NUM[m] = 1000;
@@ -467,12 +472,10 @@ TEST_F(PlayLayerTest, ClockTextsFollowTheModeAndTheLanguage) {
   };
   // One ball per launch: 0.7 s each, 180 s per payout update.
   const Case cases[] = {
-      {1, 1, 0, 0, "AM 09:00", "残 3h 0m"},
-      {1, 2, 15429, 0, "PM 12:00", "LIMIT 0h 0m"},
+      {1, 1, 0, 0, "AM 09:00", "残 3h 0m"},        {1, 2, 15429, 0, "PM 12:00", "LIMIT 0h 0m"},
       {2, 2, 100, 1, "AM 09:04", "LIMIT 5h 56m"},  // 250 s: 5 h 55 min 50 s left, rounded up
-      {4, 3, 0, 2, "AM 09:06", "剩餘 12h 54m"},
-      {3, 4, 0, 0, "AM 09:00", "剩余 9h 0m"},
-      {0, 1, 20000, 0, "PM 12:53", "残 0h 0m"},     // no closing: the text runs on
+      {4, 3, 0, 2, "AM 09:06", "剩餘 12h 54m"},    {3, 4, 0, 0, "AM 09:00", "剩余 9h 0m"},
+      {0, 1, 20000, 0, "PM 12:53", "残 0h 0m"},  // no closing: the text runs on
       {5, 2, 20000, 0, "PM 12:00", "LIMIT 0h 0m"},
   };
   for (const auto& c : cases) {

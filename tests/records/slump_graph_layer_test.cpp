@@ -206,9 +206,7 @@ TEST_F(SlumpGraphLayerTest, EnlargesAndShrinksOneRequestAtATime) {
 }
 
 TEST_F(SlumpGraphLayerTest, SwitchesSilentlyWithEffectsOffOrWhileLeaving) {
-  const struct {
-    int soundOn, popped, effects, leavingLines;
-  } cases[] = {{1, 0, 2, 0}, {0, 0, 0, 0}, {1, 1, 0, 2}};
+  const struct { int soundOn, popped, effects, leavingLines; } cases[] = {{1, 0, 2, 0}, {0, 0, 0, 0}, {1, 1, 0, 2}};
   for (const auto& c : cases) {
     start(0, 2);
     audio->clear();

@@ -11,9 +11,8 @@ TEST(SlumpGraphPlot, ZoomGrowsWithTheHistory) {
   const struct {
     int n;
     float f;
-  } cases[] = {{1, 0.4f},   {49, 0.4f},   {50, 0.45f},  {69, 0.45f}, {70, 0.5f},  {99, 0.5f},
-               {100, 0.55f}, {199, 0.55f}, {200, 0.6f}, {299, 0.6f}, {300, 0.65f}, {499, 0.7f},
-               {500, 0.8f},  {100000, 0.8f}};
+  } cases[] = {{1, 0.4f},    {49, 0.4f},  {50, 0.45f}, {69, 0.45f},  {70, 0.5f},  {99, 0.5f},  {100, 0.55f},
+               {199, 0.55f}, {200, 0.6f}, {299, 0.6f}, {300, 0.65f}, {499, 0.7f}, {500, 0.8f}, {100000, 0.8f}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(SlumpGraphPlot::ZOOM_FRACTION(c.n), c.f) << c.n;
 }
 
@@ -50,7 +49,7 @@ TEST(SlumpGraphPlot, CurvePointsFromTheHistory) {
     h.SADAMA_100_CNT = 1;
     h.LATEST_H_CNT_SZ = 101;
     ExpectSegments(h,
-                   {{6.4f, 210, 344.529f, 99.051f},        // thinned points
+                   {{6.4f, 210, 344.529f, 99.051f},          // thinned points
                     {344.529f, 99.051f, 344.529f, 97.931f},  // join: the open block starts at the last point
                     {344.529f, 97.931f, 347.944f, 96.81f}},
                    "thinned and open");

@@ -75,7 +75,7 @@ TEST(SlumpGraphText, SheetTitlesAndOtherRows) {
       {SlumpGraphText::SHEET_CHAIN_TEXT(2, 3), "最大連莊: 2連莊"},
       {SlumpGraphText::SHEET_CHAIN_TEXT(5, 4), "最大连庄: 5连庄"},
       {SlumpGraphText::SHEET_MODE_TEXT(0, 3, 4, 2), "Darkness cut： 3"},
-      {SlumpGraphText::SHEET_MODE_TEXT(5, 0, 4, 1), "SPEC 保留連継続率: 68.4 ％"},  // 1 - 81/256
+      {SlumpGraphText::SHEET_MODE_TEXT(5, 0, 4, 1), "SPEC 保留連継続率: 68.4 ％"},       // 1 - 81/256
       {SlumpGraphText::SHEET_MODE_TEXT(5, 0, 3, 2), "[SPEC]Persistence rate: 80.2 ％"},  // 1 - 16/81
       {SlumpGraphText::SHEET_MODE_TEXT(2, 3, 4, 1), ""},
       {SlumpGraphText::SHEET_HALL_TEXT("ミカド会館"), "ホール名:ミカド会館"},

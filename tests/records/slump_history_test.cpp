@@ -36,7 +36,9 @@ TEST(SlumpHistory, ThinningKeepsBlockEndsAndBothSidesOfEveryJump) {
       {"jump into the last sample", {{99, 5000}}, {{0, 0}, {99, 5000}}},
       {"jumps into 98 and 99", {{98, 5000}, {99, 10000}}, {{0, 0}, {97, 0}, {98, 5000}, {99, 10000}}},
       {"jump after the first sample", {{1, 2000}}, {{0, 0}, {0, 0}, {1, 2000}, {99, 2000}}},
-      {"two jumps in a row", {{10, 2000}, {11, 4000}}, {{0, 0}, {9, 0}, {10, 2000}, {10, 2000}, {11, 4000}, {99, 4000}}},
+      {"two jumps in a row",
+       {{10, 2000}, {11, 4000}},
+       {{0, 0}, {9, 0}, {10, 2000}, {10, 2000}, {11, 4000}, {99, 4000}}},
   };
   for (const auto& c : cases) {
     SlumpHistory h;
@@ -98,7 +100,8 @@ TEST(SlumpHistory, DamagedStoredSizesStayBoundedAndOrdered) {
     store.setIntegerForKey("VC_T_POINT_1_" + std::to_string(i), xs[i]);
     store.setIntegerForKey("VC_T_SDATA_1_" + std::to_string(i), i);
   }
-  for (int i = 5; i < StoredKeys::kMaxThinnedPoints; ++i) store.setIntegerForKey("VC_T_POINT_1_" + std::to_string(i), 300);
+  for (int i = 5; i < StoredKeys::kMaxThinnedPoints; ++i)
+    store.setIntegerForKey("VC_T_POINT_1_" + std::to_string(i), 300);
   SlumpHistory h;
   h.RESTORE_GRAPH_DATA_MJ(store, 1);
   ASSERT_EQ(h.VC_T.size(), static_cast<size_t>(StoredKeys::kMaxThinnedPoints) - 2);

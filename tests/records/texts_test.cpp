@@ -27,10 +27,10 @@ TEST(HallClock, TimeOfDayAndTimeLeft) {
       {3, 0, 2, 1, "AM 09:06", "残 8h 54m"},         // two payouts: 360 s
       {4, 0, 0, 4, "AM 09:00", "剩余 13h 0m"},
       {4, 0, 0, 9, "AM 09:00", "剩余 13h 0m"},
-      {4, 90000, 0, 1, "PM 22:00", "残 0h 0m"},      // the hour is not reduced by 12
-      {0, 20000, 0, 1, "PM 12:53", "残 0h 0m"},      // mode 0 runs past noon
+      {4, 90000, 0, 1, "PM 22:00", "残 0h 0m"},  // the hour is not reduced by 12
+      {0, 20000, 0, 1, "PM 12:53", "残 0h 0m"},  // mode 0 runs past noon
       {0, 100000, 0, 2, "PM 28:26", "LIMIT 0h 0m"},
-      {5, 20000, 0, 1, "PM 12:00", "残 0h 0m"},      // mode 5 stops at noon
+      {5, 20000, 0, 1, "PM 12:00", "残 0h 0m"},  // mode 5 stops at noon
   };
   for (const auto& c : cases) {
     HallClock clock;
@@ -49,11 +49,11 @@ TEST(HallClock, BallsAdvanceSevenTenthsOfASecondAndPayoutsAreNotRebuilt) {
     EXPECT_EQ(clock.TIME_STAMP, s[1]) << s[0];
   }
   HallClock clock;
-  clock.INIT_TIME_STAMP(100);        // 70 s
-  clock.UPDATE_TIME_STAMP(2, 100);   // + 180
-  clock.UPDATE_TIME_STAMP(1, 120);   // 84 + 180
+  clock.INIT_TIME_STAMP(100);       // 70 s
+  clock.UPDATE_TIME_STAMP(2, 100);  // + 180
+  clock.UPDATE_TIME_STAMP(1, 120);  // 84 + 180
   EXPECT_EQ(clock.TIME_STAMP, 264);
-  clock.INIT_TIME_STAMP(120);        // a new visit forgets the payouts
+  clock.INIT_TIME_STAMP(120);  // a new visit forgets the payouts
   EXPECT_EQ(clock.TIME_STAMP, 84);
 }
 
@@ -100,7 +100,7 @@ TEST(DigitPanelText, BallDifferenceSignNumberAndColour) {
     int colour;
   };
   const Case cases[] = {
-      {0, " ", "0", 6},   {-1, "-", "1", 6},  {1, "+", "1", 7},
+      {0, " ", "0", 6},      {-1, "-", "1", 6},          {1, "+", "1", 7},
       {-120, "-", "120", 6}, {999999, "+", "999999", 7}, {INT_MIN, "-", "2147483648", 6},
   };
   for (const auto& c : cases) {

@@ -89,7 +89,8 @@ TEST(SoundAssets, TunesDecodeAsStereoOfTheirKind) {
       EXPECT_GT(soundtest::RmsDb(p, n - edge, n), -45.0);
       double maxStep = 0.0;
       for (size_t i = 1; i < n; ++i) maxStep = std::fmax(maxStep, std::fabs(p.samples[2 * i] - p.samples[2 * i - 2]));
-      EXPECT_LE(std::fabs(p.samples[0] - p.samples[2 * (n - 1)]), maxStep) << "the seam jumps more than the tune ever does";
+      EXPECT_LE(std::fabs(p.samples[0] - p.samples[2 * (n - 1)]), maxStep)
+          << "the seam jumps more than the tune ever does";
     } else {
       EXPECT_LT(p.seconds(), 10.0);
       EXPECT_LT(soundtest::RmsDb(p, n - p.rate / 100, n), -50.0) << "a jingle rings out to silence";
@@ -101,7 +102,8 @@ TEST(SoundAssets, NoTwoFilesSoundTheSame) {
   std::map<std::string, std::string> seen;  // decoded-audio fingerprint -> name
   for (const Row& r : Manifest()) {
     Pcm p;
-    std::string err = r.kind == "music" ? soundtest::ReadOgg(kAssets + r.name, &p) : soundtest::ReadWav(kAssets + r.name, &p);
+    std::string err =
+        r.kind == "music" ? soundtest::ReadOgg(kAssets + r.name, &p) : soundtest::ReadWav(kAssets + r.name, &p);
     ASSERT_EQ(err, "") << r.name;
     // Coarse envelope: level of each 20 ms, so near-identical audio collides too.
     std::string print = std::to_string(p.frames() / (p.rate / 50)) + ":";

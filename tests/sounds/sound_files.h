@@ -43,7 +43,8 @@ inline std::string ReadWav(const std::string& path, Pcm* pcm) {
   if (u16(34) != 16) return "not 16-bit";
   pcm->channels = static_cast<int>(u16(22));
   pcm->rate = static_cast<int>(u32(24));
-  if (u32(28) != static_cast<uint32_t>(pcm->rate * pcm->channels * 2) || u16(32) != static_cast<uint32_t>(pcm->channels * 2)) {
+  if (u32(28) != static_cast<uint32_t>(pcm->rate * pcm->channels * 2) ||
+      u16(32) != static_cast<uint32_t>(pcm->channels * 2)) {
     return "byte rate or block align wrong";
   }
   if (std::memcmp(&b[36], "data", 4) || u32(40) != b.size() - 44) return "data size does not match the file";

@@ -32,7 +32,8 @@ class SoundGenTest : public ::testing::Test {
   // Writes the manifest and runs the generator on it; returns its exit status, output in log_.
   int Run(const std::string& rows, const std::string& outName = "out") {
     std::ofstream(dir_ / "sounds.tsv") << kHeader << rows;
-    std::string cmd = std::string(SOUND_GEN_BIN) + " " + (dir_ / "sounds.tsv").string() + " " + (dir_ / outName).string() + " 2>&1";
+    std::string cmd =
+        std::string(SOUND_GEN_BIN) + " " + (dir_ / "sounds.tsv").string() + " " + (dir_ / outName).string() + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     log_.clear();
     char buf[512];

@@ -98,8 +98,7 @@ class GameProcess {
   Outcome wait() {
     if (done_) return outcome_;
     int raw = 0;
-    while (::waitpid(pid_, &raw, 0) < 0) {
-    }
+    while (::waitpid(pid_, &raw, 0) < 0) {}
     record(raw);
     return outcome_;
   }

@@ -34,8 +34,8 @@ TEST_F(LaunchTest, EveryModeLaunchesThroughItsWindowUnlessLocked) {
     bool launches;
   };
   const Case cases[] = {
-      {0, false, true}, {5, false, false}, {5, true, true}, {1, false, false}, {1, true, true}, {2, false, false},
-      {2, true, true},  {3, false, false}, {3, true, true}, {4, false, true},
+      {0, false, true},  {5, false, false}, {5, true, true},   {1, false, false}, {1, true, true},
+      {2, false, false}, {2, true, true},   {3, false, false}, {3, true, true},   {4, false, true},
   };
   const char* lockKey[6] = {"", "MODE_1_PIN_LOCK", "MODE_2_MAN_LOCK", "MODE_3_SOU_LOCK", "", "MODE_5_SHORT_LOCK"};
   for (const Case& c : cases) {
@@ -136,8 +136,7 @@ TEST_F(LaunchTest, BackKeyDecisionOrder) {
          EXPECT_EQ(top->getChildByTag(Vesko_Top::kPanelTag), nullptr);
          EXPECT_EQ(top->DISP_ENABLE_FLG, 1);
        }},
-      {"a launched game ignores the key",
-       [this](Vesko_Top* top) { top->NOW_ALLREADDY_GAME_START_FLG = 1; },
+      {"a launched game ignores the key", [this](Vesko_Top* top) { top->NOW_ALLREADDY_GAME_START_FLG = 1; },
        [this](Vesko_Top* top) { EXPECT_EQ(top->getChildByTag(Vesko_Top::kDimmerTag), nullptr); }},
       {"an open window closes without the button sound",
        [this](Vesko_Top* top) {
@@ -151,15 +150,13 @@ TEST_F(LaunchTest, BackKeyDecisionOrder) {
          EXPECT_EQ(EffectsPlayed("butotn6.wav"), 0);
          EXPECT_EQ(top->NOW_DSP_APL_FIN_FLG, 0) << "not the dialog";
        }},
-      {"the high-speed window backs out to the start window",
-       [this](Vesko_Top* top) { OpenHiSimWindow(top); },
+      {"the high-speed window backs out to the start window", [this](Vesko_Top* top) { OpenHiSimWindow(top); },
        [this](Vesko_Top* top) {
          EXPECT_EQ(top->HI_SIM_WIN_OPEN_FLG, 0);
          EXPECT_EQ(top->START_WIN_OPEN_FLG, 1);
          EXPECT_NE(top->getChildByTag(Vesko_Top::kPanelTag), nullptr);
        }},
-      {"the start window closes to the left",
-       [this](Vesko_Top* top) { OpenStartWindow(top); },
+      {"the start window closes to the left", [this](Vesko_Top* top) { OpenStartWindow(top); },
        [this](Vesko_Top* top) {
          EXPECT_EQ(top->START_WIN_OPEN_FLG, 0);
          EXPECT_EQ(top->getChildByTag(Vesko_Top::kPanelTag), nullptr);

@@ -26,44 +26,69 @@ TEST_F(ModeLocksTest, UnlockRules) {
   struct Case {
     const char* name;
     std::function<void(ModeLocksTest&)> store;
-    int locks[5];        // stored after the reading: 1 locked, 0 open, -1 never written
-    int reviewKind;      // the review window shown, 0 none
+    int locks[5];    // stored after the reading: 1 locked, 0 open, -1 never written
+    int reviewKind;  // the review window shown, 0 none
     bool shortNotice;
   };
   const Case cases[] = {
       {"fresh install", [](ModeLocksTest&) {}, {-1, -1, -1, -1, -1}, 0, false},
-      {"nine circles", [](ModeLocksTest& t) { t.StoreFlags("SYS_G_GACHA_PIN_OPEN_FLG_", 9); }, {0, -1, -1, -1, -1}, 1, false},
+      {"nine circles",
+       [](ModeLocksTest& t) { t.StoreFlags("SYS_G_GACHA_PIN_OPEN_FLG_", 9); },
+       {0, -1, -1, -1, -1},
+       1,
+       false},
       {"eight circles and a flag of 2",
        [](ModeLocksTest& t) {
          t.StoreFlags("SYS_G_GACHA_PIN_OPEN_FLG_", 8);
          t.Store("SYS_G_GACHA_PIN_OPEN_FLG_8", 2);
        },
-       {-1, -1, -1, -1, -1}, 0, false},
+       {-1, -1, -1, -1, -1},
+       0,
+       false},
       {"circles and characters at once: only the first gets its window",
        [](ModeLocksTest& t) {
          t.StoreFlags("SYS_G_GACHA_PIN_OPEN_FLG_", 9);
          t.StoreFlags("SYS_G_GACHA_MAN_OPEN_FLG_", 9);
        },
-       {0, 0, -1, -1, -1}, 1, false},
-      {"bamboos", [](ModeLocksTest& t) { t.StoreFlags("SYS_G_GACHA_SOU_OPEN_FLG_", 9); }, {-1, -1, 0, -1, -1}, 3, false},
+       {0, 0, -1, -1, -1},
+       1,
+       false},
+      {"bamboos",
+       [](ModeLocksTest& t) { t.StoreFlags("SYS_G_GACHA_SOU_OPEN_FLG_", 9); },
+       {-1, -1, 0, -1, -1},
+       3,
+       false},
       {"circles already open: no second window",
        [](ModeLocksTest& t) {
          t.StoreFlags("SYS_G_GACHA_PIN_OPEN_FLG_", 9);
          t.Store("MODE_1_PIN_LOCK", 0);
        },
-       {0, -1, -1, -1, -1}, 0, false},
+       {0, -1, -1, -1, -1},
+       0,
+       false},
       {"seven honours change only the key",
-       [](ModeLocksTest& t) { t.StoreFlags("SYS_G_GACHA_JIHAI_OPEN_FLG_", 7); }, {-1, -1, -1, 0, -1}, 0, false},
+       [](ModeLocksTest& t) { t.StoreFlags("SYS_G_GACHA_JIHAI_OPEN_FLG_", 7); },
+       {-1, -1, -1, 0, -1},
+       0,
+       false},
       {"a settled entertainment game opens the short mode",
-       [](ModeLocksTest& t) { t.Store("SYS_P_DATA_TOTAL_PLAY_NUM_0", 1); }, {-1, -1, -1, -1, 0}, 0, true},
+       [](ModeLocksTest& t) { t.Store("SYS_P_DATA_TOTAL_PLAY_NUM_0", 1); },
+       {-1, -1, -1, -1, 0},
+       0,
+       true},
       {"a settled game of another mode does not",
-       [](ModeLocksTest& t) { t.Store("SYS_P_DATA_TOTAL_PLAY_NUM_1", 5); }, {-1, -1, -1, -1, -1}, 0, false},
+       [](ModeLocksTest& t) { t.Store("SYS_P_DATA_TOTAL_PLAY_NUM_1", 5); },
+       {-1, -1, -1, -1, -1},
+       0,
+       false},
       {"short mode already open: no further notice",
        [](ModeLocksTest& t) {
          t.Store("SYS_P_DATA_TOTAL_PLAY_NUM_0", 4);
          t.Store("MODE_5_SHORT_LOCK", 0);
        },
-       {-1, -1, -1, -1, 0}, 0, false},
+       {-1, -1, -1, -1, 0},
+       0,
+       false},
   };
   const char* keys[5] = {"MODE_1_PIN_LOCK", "MODE_2_MAN_LOCK", "MODE_3_SOU_LOCK", "MODE_4_JI_HAI_LOCK",
                          "MODE_5_SHORT_LOCK"};

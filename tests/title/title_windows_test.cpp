@@ -94,15 +94,28 @@ TEST_F(TitleWindowsTest, RecordsShowAHandWorkedStoreAsMoney) {
   // Page 0: 12 hits at most, 30.9 in all, best 1234 balls, -1000 balls in all, a chain of 3, 3 games,
   // ranked 1234, 500 and -250. Page 4 (special) and page 1 hold single records.
   const Case cases[] = {
-      {1, 0, {"12回", "30回", "4936円", "-4000円", "3回", "3回", "4936円", "2000円", "-1000円", " -          ", " -          "}},
+      {1,
+       0,
+       {"12回", "30回", "4936円", "-4000円", "3回", "3回", "4936円", "2000円", "-1000円", " -          ",
+        " -          "}},
       {2, 0, {"12", "30", "$46", "-$37", "3", "3", "$46", "$18", "-$9", " -          ", " -          "}},
-      {3, 0, {"12回", "30回", "311元", "-252元", "3回", "3回", "311元", "126元", "-63元", " -          ", " -          "}},
-      {1, 4, {"0回", "0回", "49360円", "-40000円", "0回", "1回", "49360円", " -          ", " -          ",
-              " -          ", " -          "}},
-      {2, 4, {"0", "0", "$370", "$0", "0", "1", "$370", " -          ", " -          ", " -          ", " -          "}},
-      {2, 1, {"0", "0", "$3785", "$0", "0", "1", "-$37", " -          ", " -          ", " -          ", " -          "}},
-      {4, 5, {"0回", "0回", "0元", "0元", "0回", "0回", " -          ", " -          ", " -          ", " -          ",
-              " -          "}},
+      {3,
+       0,
+       {"12回", "30回", "311元", "-252元", "3回", "3回", "311元", "126元", "-63元", " -          ", " -          "}},
+      {1,
+       4,
+       {"0回", "0回", "49360円", "-40000円", "0回", "1回", "49360円", " -          ", " -          ", " -          ",
+        " -          "}},
+      {2,
+       4,
+       {"0", "0", "$370", "$0", "0", "1", "$370", " -          ", " -          ", " -          ", " -          "}},
+      {2,
+       1,
+       {"0", "0", "$3785", "$0", "0", "1", "-$37", " -          ", " -          ", " -          ", " -          "}},
+      {4,
+       5,
+       {"0回", "0回", "0元", "0元", "0回", "0回", " -          ", " -          ", " -          ", " -          ",
+        " -          "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("language " + std::to_string(c.lang) + " page " + std::to_string(c.page));
@@ -272,8 +285,7 @@ TEST_F(TitleWindowsTest, ReviewYesOpensTheStorePageAndLeavesAtOnce) {
     const char* openSound;
     const char* yesSound;
   };
-  const Case cases[] = {{1, "onegaishimasu_01.wav", "arigatougozaimasu_06.wav"},
-                        {2, "butotn6.wav", "butotn6.wav"}};
+  const Case cases[] = {{1, "onegaishimasu_01.wav", "arigatougozaimasu_06.wav"}, {2, "butotn6.wav", "butotn6.wav"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lang);
     pv::Director::getInstance()->reset();

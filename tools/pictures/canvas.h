@@ -35,14 +35,14 @@ void MetalPanel(cairo_t* cr, double x, double y, double w, double h, double r, c
 
 // How a text block is placed in its box.
 struct TextStyle {
-  double size = 32;          // font size in pixels; shrunk until the text fits the box
+  double size = 32;  // font size in pixels; shrunk until the text fits the box
   Rgb color{1, 1, 1, 1};
   Rgb outline{0, 0, 0, 0.85};
-  double outlineWidth = 0;   // 0 for none
+  double outlineWidth = 0;  // 0 for none
   bool bold = true;
-  int align = 0;             // -1 left, 0 centre, 1 right
+  int align = 0;  // -1 left, 0 centre, 1 right
   bool serif = false;
-  bool wrap = false;         // allow breaking lines to fit the width
+  bool wrap = false;  // allow breaking lines to fit the width
 };
 
 // Draws text (UTF-8, may hold newlines) centred vertically in the box, in the font of the language.

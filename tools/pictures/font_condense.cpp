@@ -140,8 +140,7 @@ bool ScaleSimpleGlyph(const Bytes& src, size_t at, size_t end, double factor, do
 
 }  // namespace
 
-bool CondenseFont(const std::string& from, const std::string& to, double factor, double yFactor,
-                  std::string* error) {
+bool CondenseFont(const std::string& from, const std::string& to, double factor, double yFactor, std::string* error) {
   auto fail = [&](const std::string& why) {
     *error = from + ": " + why;
     return false;
@@ -150,8 +149,7 @@ bool CondenseFont(const std::string& from, const std::string& to, double factor,
   if (!(yFactor > 0 && yFactor <= 1)) return fail("height factor out of range");
   std::ifstream in(from, std::ios::binary);
   Bytes src((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (src.size() < 12 || (U32(src, 0) != 0x00010000 && U32(src, 0) != 0x74727565))
-    return fail("not a TrueType font");
+  if (src.size() < 12 || (U32(src, 0) != 0x00010000 && U32(src, 0) != 0x74727565)) return fail("not a TrueType font");
   const int numTables = U16(src, 4);
   if (src.size() < 12 + 16 * static_cast<size_t>(numTables)) return fail("table directory cut short");
   std::vector<std::pair<std::string, Bytes>> tables;
@@ -187,7 +185,8 @@ bool CondenseFont(const std::string& from, const std::string& to, double factor,
     if (a == b) continue;
     if (b - a < 10) return fail("glyph " + std::to_string(g) + " cut short");
     if (S16(glyf, a) < 0) return fail("composite glyphs are not supported");
-    if (!ScaleSimpleGlyph(glyf, a, b, factor, yFactor, &scaled[g])) return fail("glyph " + std::to_string(g) + " cut short");
+    if (!ScaleSimpleGlyph(glyf, a, b, factor, yFactor, &scaled[g]))
+      return fail("glyph " + std::to_string(g) + " cut short");
   }
 
   // New glyf and long loca.

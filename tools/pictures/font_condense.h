@@ -10,7 +10,6 @@ namespace assetgen {
 // and `yFactor` times as high (0 < yFactor <= 1).
 // Hinting instructions are dropped, since they were tuned for the old outlines. Fonts with composite
 // glyphs are refused. On failure fills error and returns false.
-bool CondenseFont(const std::string& from, const std::string& to, double factor, double yFactor,
-                  std::string* error);
+bool CondenseFont(const std::string& from, const std::string& to, double factor, double yFactor, std::string* error);
 
 }  // namespace assetgen

@@ -22,7 +22,6 @@ TextStyle Outlined(double size, const Rgb& color = {1, 1, 1}) {
   return ts;
 }
 
-
 }  // namespace
 
 void Dotify(cairo_t* cr, int w, int h, int cell, const std::function<void(cairo_t*)>& draw) {
@@ -84,10 +83,22 @@ void DrawWoman(cairo_t* cr, int who, int pose, double cx, double baseY, double h
   // Arms: the pose changes their angles (down, waving, both up, hands on cheeks, pointing).
   double la = 0.35, ra = 0.35;
   switch (pose % 5) {
-    case 1: la = 0.35; ra = -2.2; break;
-    case 2: la = 2.5; ra = -2.5; break;
-    case 3: la = 1.4; ra = -1.4; break;
-    case 4: la = 0.3; ra = -1.2; break;
+    case 1:
+      la = 0.35;
+      ra = -2.2;
+      break;
+    case 2:
+      la = 2.5;
+      ra = -2.5;
+      break;
+    case 3:
+      la = 1.4;
+      ra = -1.4;
+      break;
+    case 4:
+      la = 0.3;
+      ra = -1.2;
+      break;
     default: break;
   }
   double sy = baseY - 60 * u;
@@ -136,8 +147,8 @@ namespace {
 // How an animal's face is built: colours and features.
 struct Species {
   Rgb fur, inner, muzzle;
-  const char* ears;  // pointy, round, long, none, small, horns, antlers, droopy, tufts
-  const char* extra; // stripes, mane, trunk, beak, patches, mask, whiskers, spots, ""
+  const char* ears;   // pointy, round, long, none, small, horns, antlers, droopy, tufts
+  const char* extra;  // stripes, mane, trunk, beak, patches, mask, whiskers, spots, ""
 };
 
 const std::map<std::string, Species>& SpeciesTable() {
@@ -793,8 +804,9 @@ void LookPage(cairo_t* cr, const Item& it) {
   double ay = 190;
   if (art == "reels" || art == "tiles") {
     const char* suits[] = {"pin", "man", "sou"};
-    for (int k = 0; k < 3; ++k) DrawTile(cr, art == "reels" ? "man" : suits[k], art == "reels" ? 7 : 1 + k * 4,
-                                         false, w / 2 - 130 + k * 90, ay, 1.6);
+    for (int k = 0; k < 3; ++k)
+      DrawTile(cr, art == "reels" ? "man" : suits[k], art == "reels" ? 7 : 1 + k * 4, false, w / 2 - 130 + k * 90, ay,
+               1.6);
   } else if (art == "handle") {
     cairo_arc(cr, w / 2, ay + 60, 58, 0, 2 * M_PI);
     FillVertical(cr, ay, ay + 120, {0.9, 0.9, 0.95}, {0.4, 0.4, 0.45});

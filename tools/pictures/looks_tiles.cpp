@@ -90,9 +90,9 @@ void DrawTileFace(cairo_t* cr, const std::string& suit, int n, double fx, double
     double r = n == 1 ? 17 : n == 2 ? 11 : n <= 4 ? 9.5 : n <= 6 ? 8.5 : n == 7 ? 6.5 : 6.5;
     for (size_t i = 0; i < pts.size(); ++i) {
       Rgb ring = (n == 1 || (n == 5 && i == 2) || (n >= 7 && i >= pts.size() - 4 && n != 9)) ? red
-                 : (n == 9 && i / 3 == 1)                                                   ? red
-                 : (i % 2 == 0)                                                             ? blue
-                                                                                            : green;
+                 : (n == 9 && i / 3 == 1)                                                    ? red
+                 : (i % 2 == 0)                                                              ? blue
+                                                                                             : green;
       Circle(cr, pts[i].x, pts[i].y, r, ring);
     }
   } else if (suit == "sou") {

@@ -164,8 +164,8 @@ void LookFrame(cairo_t* cr, const Item& it) {
 
 void LookNeon(cairo_t* cr, const Item& it) {
   double w = it.width, h = it.height;
-  const Rgb colors[7] = {NamedColor("red"),  NamedColor("orange"), NamedColor("yellow"), NamedColor("green"),
-                         NamedColor("water"), NamedColor("blue"),  NamedColor("purple")};
+  const Rgb colors[7] = {NamedColor("red"),   NamedColor("orange"), NamedColor("yellow"), NamedColor("green"),
+                         NamedColor("water"), NamedColor("blue"),   NamedColor("purple")};
   auto bulbX = [&](int k) { return w * (k + 0.5) / 7.0; };
   std::string part = it.Param("part");
   // The bar stands over the top of the top bar: only its upper part (the top band's share) is
@@ -216,7 +216,7 @@ void LookMetalButton(cairo_t* cr, const Item& it) {
   // A cut-out icon and label let a glow behind the button shine through them (for faces tinted dark).
   if (it.IntParam("cutout") == 1) cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   const std::map<std::string, std::string> symbols = {
-      {"rr", "◀◀"}, {"ff", "▶▶"}, {"loop", "↻"}, {"cd", "♪"},  {"exit", "✕"},   {"movie", "▶"},
+      {"rr", "◀◀"},  {"ff", "▶▶"},   {"loop", "↻"},     {"cd", "♪"},      {"exit", "✕"},  {"movie", "▶"},
       {"help", "?"}, {"heart", "♥"}, {"quorvane", "Q"}, {"setting", "⚙"}, {"share", "↗"}, {"zukan", "★"}};
   double iy = c * 0.42, ih = c * 0.85;
   if (icon == "graph") {
@@ -499,8 +499,10 @@ void LookModeButton(cairo_t* cr, const Item& it) {
   double w = it.width, h = it.height;
   bool lock = it.IntParam("lock") == 1;
   std::string suit = it.Param("suit");
-  Rgb col = suit == "pin" ? NamedColor("blue") : suit == "man" ? NamedColor("red")
-            : suit == "sou" ? NamedColor("green") : NamedColor("gold");
+  Rgb col = suit == "pin"   ? NamedColor("blue")
+            : suit == "man" ? NamedColor("red")
+            : suit == "sou" ? NamedColor("green")
+                            : NamedColor("gold");
   if (lock) col = {0.32, 0.33, 0.37};
   RoundRect(cr, 4, 4, w - 8, h - 8, h * 0.25);
   FillVertical(cr, 4, h - 4, col.Shade(0.4), col.Shade(-0.4));

@@ -67,7 +67,8 @@ bool ParseArgs(int argc, char** argv, Options* o) {
     return false;
   }
   if (o->manifest.empty() || (o->out.empty() && o->sheet.empty())) {
-    std::fprintf(stderr, "usage: asset_gen --manifest FILE (--out DIR [--stamp FILE] | --contact-sheet FILE) [--jobs N]\n");
+    std::fprintf(stderr,
+                 "usage: asset_gen --manifest FILE (--out DIR [--stamp FILE] | --contact-sheet FILE) [--jobs N]\n");
     return false;
   }
   return true;

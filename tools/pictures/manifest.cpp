@@ -42,8 +42,7 @@ bool ToInt(const std::string& s, int* out) {
 std::string Substitute(std::string text, int value) {
   char two[16];
   std::snprintf(two, sizeof two, "%02d", value);
-  const std::pair<std::string, std::string> subs[] = {
-      {"\\n", "\n"}, {"{nn}", two}, {"{n}", std::to_string(value)}};
+  const std::pair<std::string, std::string> subs[] = {{"\\n", "\n"}, {"{nn}", two}, {"{n}", std::to_string(value)}};
   for (const auto& [from, to] : subs) {
     for (size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size()) {
       text.replace(pos, from.size(), to);

@@ -9,10 +9,10 @@ namespace assetgen {
 
 // One file to produce, with everything its renderer needs.
 struct Item {
-  std::string file;                           // file name under the asset root
-  std::string kind;                           // "picture" or "font"
-  std::string look;                           // renderer name
-  int width = 0;                              // design size, also the pixel size
+  std::string file;  // file name under the asset root
+  std::string kind;  // "picture" or "font"
+  std::string look;  // renderer name
+  int width = 0;     // design size, also the pixel size
   int height = 0;
   int value = 0;                              // the pattern's value (0 for a single file)
   int lang = 1;                               // language of the text (1 ja, 2 en, 3 zh-Hant, 4 zh-Hans)

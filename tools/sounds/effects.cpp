@@ -232,8 +232,11 @@ struct Vowel {
   char name;
   double f1, f2, f3;
 };
-const Vowel kVowels[] = {{'a', 850, 1400, 2800}, {'i', 320, 2700, 3300}, {'u', 380, 1500, 2700},
-                         {'e', 550, 2200, 2900}, {'o', 520, 950, 2800}};
+const Vowel kVowels[] = {{'a', 850, 1400, 2800},
+                         {'i', 320, 2700, 3300},
+                         {'u', 380, 1500, 2700},
+                         {'e', 550, 2200, 2900},
+                         {'o', 520, 950, 2800}};
 
 const Vowel* FindVowel(char c) {
   for (const auto& v : kVowels) {
@@ -443,8 +446,8 @@ void RenderVoice(const Layer& layer, int rate, uint64_t seed, std::vector<double
   tilt.setCutoff(3500.0, rate);
   fricHp.setCutoff(1500.0, rate);
   Svf formant[3], fricBand;
-  double cur[9] = {segs[0].voice, segs[0].asp, segs[0].fric, segs[0].f1, segs[0].f2, segs[0].f3,
-                   segs[0].fricHz, segs[0].a2, segs[0].a3};
+  double cur[9] = {segs[0].voice, segs[0].asp,    segs[0].fric, segs[0].f1, segs[0].f2,
+                   segs[0].f3,    segs[0].fricHz, segs[0].a2,   segs[0].a3};
   double ampGlide = 1.0 - std::exp(-1.0 / (0.004 * rate));
   double shapeGlide = 1.0 - std::exp(-1.0 / (0.014 * rate));
   size_t start = static_cast<size_t>(at * rate);

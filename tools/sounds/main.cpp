@@ -103,7 +103,8 @@ int Stats(int argc, char** argv) {
     size_t frames = pcm.samples.size() / pcm.channels;
     // Loop seam: the jump from the last frame to the first, against the typical step inside the sound.
     std::vector<double> steps;
-    for (size_t i = 1; i < frames; ++i) steps.push_back(std::fabs(pcm.samples[i * pcm.channels] - pcm.samples[(i - 1) * pcm.channels]));
+    for (size_t i = 1; i < frames; ++i)
+      steps.push_back(std::fabs(pcm.samples[i * pcm.channels] - pcm.samples[(i - 1) * pcm.channels]));
     std::sort(steps.begin(), steps.end());
     double p99 = steps.empty() ? 0.0 : steps[steps.size() * 99 / 100];
     double seam = std::fabs(pcm.samples[0] - pcm.samples[(frames - 1) * pcm.channels]);
@@ -120,7 +121,8 @@ int Stats(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--stats") == 0) return Stats(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: sound_gen MANIFEST OUT_DIR [--jobs N] [--only NAME]...\n       sound_gen --stats FILE...\n");
+    std::fprintf(stderr,
+                 "usage: sound_gen MANIFEST OUT_DIR [--jobs N] [--only NAME]...\n       sound_gen --stats FILE...\n");
     return 2;
   }
   auto began = std::chrono::steady_clock::now();
@@ -151,8 +153,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!only.empty()) {
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&](const sg::SoundRow& r) { return std::find(only.begin(), only.end(), r.name) == only.end(); }),
+    rows.erase(std::remove_if(
+                   rows.begin(), rows.end(),
+                   [&](const sg::SoundRow& r) { return std::find(only.begin(), only.end(), r.name) == only.end(); }),
                rows.end());
   }
   // Tunes take longest; start them first so the threads finish together.

@@ -24,32 +24,112 @@ struct Style {
 };
 
 const Style kStyles[] = {
-    {"pop", 4, {"x-x-", "x---", "x-xx", "--x-", "x--x", "xxx-"}, "x-------x-x-----", "----x-------x---",
-     "x-x-x-x-x-x-x-x-", "R-R-R-R-R-R-F-O-", 'S', false, false},
-    {"chip", 4, {"x-x-", "xxxx", "x-xx", "x---", "xx-x"}, "x-------x-------", "----x-------x---",
-     "x-xxx-xxx-xxx-xx", "R-O-R-O-R-O-R-O-", 'A', false, false},
-    {"rock", 4, {"x-x-", "x---", "xxx-", "x-xx", "x--x"}, "x-----x-x-x-----", "----x-------x---",
-     "x-x-x-x-x-x-x-o-", "R-R-R-R-R-R-R-R-", 'P', false, false},
-    {"march", 4, {"x--x", "x---", "x-x-", "x-xx"}, "x-------x-------", "x---x-xxx---x-xx", "----------------",
-     "R---F---R---F---", 'O', false, false},
-    {"ballad", 4, {"x---", "----", "x-x-", "--x-", "x--x", "x---"}, "x---------x-----", "--------x-------",
-     "x---x---x---x---", "R-----------F---", 'S', false, false},
-    {"waltz", 3, {"x---", "x-x-", "x---", "xxx-"}, "x-----------", "------------", "----x---x---",
-     "R-----------", 'W', false, false},
-    {"swing", 4, {"x-x-", "x---", "--x-", "x-xx"}, "x-------x-------", "----x-------x---", "o---o-x-o---o-x-",
-     "W---W---W---W---", 'C', true, false},
-    {"alarm", 4, {"x---"}, "x---x---x---x---", "----x-------x---", "--x---x---x---x-", "RRRRRRRRRRRRRRRR", 'S',
-     false, false},
-    {"fanfare", 4, {"xxx-", "x---", "x-x-", "x---", "x-xx"}, "x-------x-------", "------------xxxx",
-     "----------------", "R---F---R---F---", 'S', false, true},
-    {"jingle", 4, {"x-x-"}, "x---------------", "----------------", "----------------", "R---------------", 'S',
-     false, true},
+    {"pop",
+     4,
+     {"x-x-", "x---", "x-xx", "--x-", "x--x", "xxx-"},
+     "x-------x-x-----",
+     "----x-------x---",
+     "x-x-x-x-x-x-x-x-",
+     "R-R-R-R-R-R-F-O-",
+     'S',
+     false,
+     false},
+    {"chip",
+     4,
+     {"x-x-", "xxxx", "x-xx", "x---", "xx-x"},
+     "x-------x-------",
+     "----x-------x---",
+     "x-xxx-xxx-xxx-xx",
+     "R-O-R-O-R-O-R-O-",
+     'A',
+     false,
+     false},
+    {"rock",
+     4,
+     {"x-x-", "x---", "xxx-", "x-xx", "x--x"},
+     "x-----x-x-x-----",
+     "----x-------x---",
+     "x-x-x-x-x-x-x-o-",
+     "R-R-R-R-R-R-R-R-",
+     'P',
+     false,
+     false},
+    {"march",
+     4,
+     {"x--x", "x---", "x-x-", "x-xx"},
+     "x-------x-------",
+     "x---x-xxx---x-xx",
+     "----------------",
+     "R---F---R---F---",
+     'O',
+     false,
+     false},
+    {"ballad",
+     4,
+     {"x---", "----", "x-x-", "--x-", "x--x", "x---"},
+     "x---------x-----",
+     "--------x-------",
+     "x---x---x---x---",
+     "R-----------F---",
+     'S',
+     false,
+     false},
+    {"waltz",
+     3,
+     {"x---", "x-x-", "x---", "xxx-"},
+     "x-----------",
+     "------------",
+     "----x---x---",
+     "R-----------",
+     'W',
+     false,
+     false},
+    {"swing",
+     4,
+     {"x-x-", "x---", "--x-", "x-xx"},
+     "x-------x-------",
+     "----x-------x---",
+     "o---o-x-o---o-x-",
+     "W---W---W---W---",
+     'C',
+     true,
+     false},
+    {"alarm",
+     4,
+     {"x---"},
+     "x---x---x---x---",
+     "----x-------x---",
+     "--x---x---x---x-",
+     "RRRRRRRRRRRRRRRR",
+     'S',
+     false,
+     false},
+    {"fanfare",
+     4,
+     {"xxx-", "x---", "x-x-", "x---", "x-xx"},
+     "x-------x-------",
+     "------------xxxx",
+     "----------------",
+     "R---F---R---F---",
+     'S',
+     false,
+     true},
+    {"jingle",
+     4,
+     {"x-x-"},
+     "x---------------",
+     "----------------",
+     "----------------",
+     "R---------------",
+     'S',
+     false,
+     true},
 };
 
 struct Mode {
   const char* name;
-  int chord[7];      // the scale chords are stacked from
-  int melody[7];     // the notes the tune sings
+  int chord[7];   // the scale chords are stacked from
+  int melody[7];  // the notes the tune sings
   int melodyCount;
   bool minor;
 };
@@ -151,8 +231,8 @@ std::vector<Cell> MakeRhythm(const Style& st, Rng& rng) {
 }
 
 // Gives pitches to a rhythm; `ending` is the chord degree the last note must sit on (-1 for any).
-void SingPhrase(const Piece& pc, Rng& rng, std::vector<Cell>& cells, const int* chordOfBar, int stepsPerBar,
-                int& idx, int ending) {
+void SingPhrase(const Piece& pc, Rng& rng, std::vector<Cell>& cells, const int* chordOfBar, int stepsPerBar, int& idx,
+                int ending) {
   const Mode& m = *pc.mode;
   int n = m.melodyCount;
   for (size_t j = 0; j < cells.size(); ++j) {
@@ -253,8 +333,14 @@ void Compose(Piece& pc, Rng& rng) {
     int chordsA[2], chordsA2[2], chordsB[2], chordsB2[2];
     const int* pa = progs[progA];
     const int* pb = progs[progB];
-    chordsA[0] = pa[0]; chordsA[1] = pa[1]; chordsA2[0] = pa[2]; chordsA2[1] = pa[3];
-    chordsB[0] = pb[0]; chordsB[1] = pb[1]; chordsB2[0] = pb[2]; chordsB2[1] = pb[3];
+    chordsA[0] = pa[0];
+    chordsA[1] = pa[1];
+    chordsA2[0] = pa[2];
+    chordsA2[1] = pa[3];
+    chordsB[0] = pb[0];
+    chordsB[1] = pb[1];
+    chordsB2[0] = pb[2];
+    chordsB2[1] = pb[3];
     singA1 = rhythmA;
     SingPhrase(pc, rng, singA1, chordsA, stepsPerBar, idx, -1);
     singA2 = rhythmA;
@@ -324,17 +410,20 @@ void Compose(Piece& pc, Rng& rng) {
         break;
       case 'O':
         for (int s = 2; s < stepsPerBar; s += 4) {
-          for (int k = 0; k < 3; ++k) add(Inst::kStab, StepTime(pc, barStep + s), stepSec * 1.5, tones[k], 0.7, -0.5 + 0.5 * k);
+          for (int k = 0; k < 3; ++k)
+            add(Inst::kStab, StepTime(pc, barStep + s), stepSec * 1.5, tones[k], 0.7, -0.5 + 0.5 * k);
         }
         break;
       case 'W':
         for (int s = 4; s < stepsPerBar; s += 4) {
-          for (int k = 0; k < 3; ++k) add(Inst::kStab, StepTime(pc, barStep + s), stepSec * 3, tones[k], 0.7, -0.5 + 0.5 * k);
+          for (int k = 0; k < 3; ++k)
+            add(Inst::kStab, StepTime(pc, barStep + s), stepSec * 3, tones[k], 0.7, -0.5 + 0.5 * k);
         }
         break;
       case 'C':
         for (int s = 4; s < stepsPerBar; s += 8) {
-          for (int k = 0; k < 3; ++k) add(Inst::kStab, StepTime(pc, barStep + s), stepSec * 2.5, tones[k], 0.6, -0.5 + 0.5 * k);
+          for (int k = 0; k < 3; ++k)
+            add(Inst::kStab, StepTime(pc, barStep + s), stepSec * 2.5, tones[k], 0.6, -0.5 + 0.5 * k);
         }
         break;
     }
@@ -354,7 +443,8 @@ void Compose(Piece& pc, Rng& rng) {
       if (c == 'W') {
         // Walking line: root, third, fifth, then a step toward the next root.
         static const int kWalk[] = {0, 2, 4};
-        note = walk < 3 ? pc.root + ChordDegree(m, chord + kWalk[walk]) % 12 : nextRoot + (rng.uniform() < 0.5 ? 1 : -1);
+        note =
+            walk < 3 ? pc.root + ChordDegree(m, chord + kWalk[walk]) % 12 : nextRoot + (rng.uniform() < 0.5 ? 1 : -1);
         if (note < rootNote) note += 12;
         ++walk;
       }
@@ -511,7 +601,10 @@ void RenderEvent(const Piece& pc, const Event& ev, int rate, uint64_t seed, Mixe
       OnePole hp;
       double hpHz = ev.inst == Inst::kSnare ? 900.0 : ev.inst == Inst::kCrash ? 3500.0 : 7000.0;
       hp.setCutoff(hpHz, rate);
-      double decay = ev.inst == Inst::kSnare ? 0.07 : ev.inst == Inst::kHat ? 0.018 : ev.inst == Inst::kOpenHat ? 0.1 : 0.45;
+      double decay = ev.inst == Inst::kSnare     ? 0.07
+                     : ev.inst == Inst::kHat     ? 0.018
+                     : ev.inst == Inst::kOpenHat ? 0.1
+                                                 : 0.45;
       double level = ev.inst == Inst::kSnare ? 0.32 : ev.inst == Inst::kCrash ? 0.12 : 0.11;
       double held = 0.0;
       int hold = chip ? rate / 9000 + 1 : 1;  // coarse noise for the 8-bit kit
