@@ -9,6 +9,7 @@
 # --drawn adds a screenshot at the end of every run, so every frame is drawable (the payout's balls
 # are then simulated in full). --keep leaves the temporary folder (builds and runs) behind.
 # BUILD names the working tree's build folder (default build), JOBS the parallel runs (default nproc).
+# OLD_BIN names a game already built from REV, which is then not built again.
 set -euo pipefail
 
 usage() { sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
@@ -46,6 +47,12 @@ echo "compare-runs: building the working tree in $build"
 cmake -S "$top" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target plimvora >"$tmp/build-new.log" 2>&1 || { tail -20 "$tmp/build-new.log"; exit 2; }
 
+old_bin="$tmp/build/plimvora"
+if [ -n "${OLD_BIN:-}" ]; then
+  old_bin="$(readlink -f "$OLD_BIN")"
+  [ -x "$old_bin" ] || { echo "compare-runs: no game at $OLD_BIN" >&2; exit 2; }
+  echo "compare-runs: using $old_bin for ${rev} (${commit:0:10})"
+else
 echo "compare-runs: building ${rev} (${commit:0:10}) in $tmp/build"
 git -C "$top" worktree add --detach "$tmp/src" "$commit" >/dev/null 2>&1
 # The generated assets are reused when REV generates them from the same sources.
@@ -56,6 +63,7 @@ if git -C "$top" diff --quiet "$commit" -- tools/pictures tools/sounds tools/CMa
 fi
 cmake -S "$tmp/src" -B "$tmp/build" -G Ninja "${asset_args[@]}" >/dev/null
 cmake --build "$tmp/build" --target plimvora >"$tmp/build-old.log" 2>&1 || { tail -20 "$tmp/build-old.log"; exit 2; }
+fi
 
 # The scripts, in window coordinates of the default 640 x 1136 window. The handle is at (320, 252);
 # a tap on the reels every second answers any touch wait and is no button.
@@ -147,7 +155,7 @@ run_all() {  # bin side
   done <"$cases" | xargs -0 -P "$jobs" -I{} bash -c '{}'
 }
 echo "compare-runs: playing $(wc -l <"$cases") cases for ${seconds} s each on both builds"
-run_all "$tmp/build/plimvora" old
+run_all "$old_bin" old
 run_all "$build/plimvora" new
 
 # A run that did not end cleanly is named, even where both builds agree on it.
