@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/mode_rules.h"
 #include "common/play_mode.h"
 
 namespace {
@@ -28,10 +29,10 @@ long long MoneyForBalls(int balls, int languageType, int mode) {
   // The product must stay single precision: 100000 balls are 3785 dollars, not 3786.
   volatile float product = static_cast<float>(balls) * MoneyRate(languageType);
   long long amount = CutTowardZero(product);
-  return mode == PLAY_MODE_SPE ? amount * 10 : amount;
+  return amount * RulesOf(mode).moneyFactor;
 }
 
 long long MoneyForBallsDouble(double balls, int languageType, int mode) {
   long long amount = CutTowardZero(static_cast<double>(MoneyRate(languageType)) * balls);
-  return mode == PLAY_MODE_SPE ? amount * 10 : amount;
+  return amount * RulesOf(mode).moneyFactor;
 }

@@ -13,8 +13,11 @@ enum PlayMode : int {
 
 // Modes a player can choose.
 constexpr int kPlayModeCount = 6;
-// Entries of every per-mode array (the last one is never used).
+// Entries of every per-mode array: one per mode and the no-mode slot.
 constexpr int kPlayModeSlots = 7;
+// The array entry of any value that is not a playable mode; no game is ever played in it.
+constexpr int kNoModeSlot = kPlayModeSlots - 1;
+static_assert(kNoModeSlot == kPlayModeCount, "one slot per mode and one for no mode");
 
 // True for the six playable modes.
 constexpr bool IsPlayMode(int mode) { return mode >= 0 && mode < kPlayModeCount; }
@@ -27,8 +30,8 @@ enum LanguageType : int {
   LANG_SIMPLIFIED_CHINESE = 4,
 };
 
-// The array entry for a mode; a value outside the arrays falls on the unused last entry.
-constexpr int ModeSlot(int mode) { return mode >= 0 && mode < kPlayModeSlots ? mode : kPlayModeSlots - 1; }
+// The array entry for a mode; any other value falls on the no-mode slot.
+constexpr int ModeSlot(int mode) { return IsPlayMode(mode) ? mode : kNoModeSlot; }
 
 // The language type to use for a device answer or a stored value: 1 to 4 as they are, anything else
 // (a failed device look-up gives 0) simplified Chinese, as every language choice reads it.

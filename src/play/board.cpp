@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/enemy_sprite.h"
+#include "common/mode_rules.h"
 #include "play/vesko_play.h"
 
 #include "platform/log.h"
@@ -26,17 +27,6 @@ pv::Sprite* Picture(const char* file, pv::Vec2 pos, float sx, float sy, uint8_t 
   s->setScale(sx, sy);
   s->setOpacity(opacity);
   return s;
-}
-
-const char* ModePanelPicture(int mode) {
-  switch (mode) {
-    case 1: return "BASE_UI_PNL_BTM_PURPLE.png";
-    case 2: return "BASE_UI_PNL_BTM_RED.png";
-    case 3: return "BASE_UI_PNL_BTM_GREEN_METAL.png";
-    case 4: return "BASE_UI_PNL_BTM_GOLD2.png";
-    case 5: return "BASE_UI_PNL_BTM_YELLOW.png";
-    default: return "BASE_UI_PNL_BTM_BLUE.png";
-  }
 }
 
 uint8_t Alpha(float v) { return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
@@ -100,7 +90,7 @@ void VeskoPlay::MakeBannerBG() {
   ChipMunk_MakeDollBox();
 
   const float panelScaleY = P / 304.0f * 1.1f;
-  AddBoardNode(this, Picture(ModePanelPicture(mode), pv::Vec2(W / 2, BTM_PNL_Y), W / 600.0f, panelScaleY, 255),
+  AddBoardNode(this, Picture(RulesOf(mode).panelPicture, pv::Vec2(W / 2, BTM_PNL_Y), W / 600.0f, panelScaleY, 255),
                kModePanelTag, kModePanelTag);
   pv::Sprite* shadow = SolidRect(W, 304.0f * panelScaleY, pv::Color3B::BLACK);
   shadow->setPosition(W / 2, BTM_PNL_Y);
@@ -119,7 +109,7 @@ void VeskoPlay::MakeBannerBG() {
 
   const pv::Vec2 handlePos(W / 2, BTM_PNL_Y);
   const float hs = FREEZE_PI_HANDLE_SCALE;
-  const bool gold = mode == PLAY_MODE_SPE;
+  const bool gold = RulesOf(mode).gold;
   HANDLE_SP = Picture(gold ? "HANDLE_GOLD_BASE4.png" : "HANDLE_NEW_BASE1.png", handlePos, hs, hs, 255);
   AddBoardNode(this, HANDLE_SP, 271001, 271001);
   if (HANDLE_SP) {
@@ -186,12 +176,8 @@ void VeskoPlay::MakeBannerBG() {
   MakeInitReel_MJ();
   makeSpriteBatchNode_RAZOV_MJ();
   int suit = 0;
-  if (mode == PLAY_MODE_PIN) {
-    suit = 0;
-  } else if (mode == PLAY_MODE_MAN) {
-    suit = 1;
-  } else if (mode == PLAY_MODE_SOU) {
-    suit = 2;
+  if (RulesOf(mode).reelSuit >= 0) {
+    suit = RulesOf(mode).reelSuit;
   } else if (CHUDAN_FLG_MJ[ModeSlot(mode)] == 1) {
     // A resumed game shows the suit it was saved with.
     suit = PIN_MAN_SOU_TYPE_BF;

@@ -1,5 +1,6 @@
 #include "play/reel_motion.h"
 
+#include "common/mode_rules.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -15,20 +16,10 @@ void Times(double h, float out[12]) {
 }  // namespace
 
 void ReelMotion::REEL_SETTING_NORMAL_SHORT(int mode) {
-  struct Row {
-    float wait;
-    double h;
-    int first[6];
-  };
-  static const Row kRows[5] = {
-      {1.5f, 0.6, {2, 4, 6, 8, 10, 5}},  // 0, 5 and any other mode
-      {0.2f, 0.14, {2, 3, 4, 6, 5, 4}}, {0.2f, 0.12, {2, 2, 2, 4, 4, 3}},
-      {0.15f, 0.1, {1, 1, 1, 2, 3, 3}}, {0.1f, 0.08, {1, 1, 1, 1, 1, 1}},
-  };
-  const Row& row = kRows[(mode >= 1 && mode <= 4) ? mode : 0];
+  const ReelRunNormal& row = RulesOf(mode).reelNormal;
   REEL_END_WAIT = row.wait;
-  const double h = row.h;
-  const int* first = row.first;
+  const double h = row.baseTime;
+  const int* first = row.firstCells;
   int cells[12];
   for (int k = 0; k < 6; ++k) {
     cells[k] = first[k];
@@ -46,17 +37,9 @@ void ReelMotion::REEL_SETTING_NORMAL_SHORT(int mode) {
 }
 
 void ReelMotion::REEL_SETTING_CENTER_LONG(int mode) {
-  double h;
-  if (mode == 3 || mode == 4) {
-    REEL_END_WAIT = 0.5f;
-    h = 0.08;
-  } else if (mode == 1 || mode == 2) {
-    REEL_END_WAIT = 1.0f;
-    h = 0.16;
-  } else {
-    REEL_END_WAIT = 2.4f;
-    h = 0.6;
-  }
+  const ReelRunLong& row = RulesOf(mode).reelLong;
+  REEL_END_WAIT = row.wait;
+  const double h = row.baseTime;
   // The centre's last step is 6 to 14 cells.
   const int v = static_cast<int>(pv::Random32() % 5u) * 2 + 2 + 4;
 

@@ -1,6 +1,7 @@
 // The three reel strips in the reel board, their 19 tile sprites each, and the tile-picture holders.
 #include "play/vesko_play.h"
 
+#include "common/mode_rules.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
 #include "platform/sprite_batch_node.h"
@@ -132,7 +133,7 @@ void VeskoPlay::MakeInitReel_MJ_PI(int suit) {
 
 void VeskoPlay::ReskinStrip(int reel, int suit) {
   // Modes of one suit never change their tiles.
-  if (DIN_GAME_MODE == PLAY_MODE_PIN || DIN_GAME_MODE == PLAY_MODE_MAN || DIN_GAME_MODE == PLAY_MODE_SOU) return;
+  if (RulesOf(DIN_GAME_MODE).reelSuit >= 0) return;
   pv::Sprite* const* tiles = ReelTiles(reel);
   for (int i = 0; i < kReelPiNum; ++i) {
     if (i >= 9 && i <= 15) continue;

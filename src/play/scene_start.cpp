@@ -1,5 +1,6 @@
 #include "play/vesko_play.h"
 
+#include "common/mode_rules.h"
 #include "common/stored_keys.h"
 #include "platform/director.h"
 #include "platform/event.h"
@@ -9,25 +10,9 @@
 #include "platform/node.h"
 #include "platform/store.h"
 
-float VeskoPlay::SpinStarterInterval(int mode) {
-  switch (mode) {
-    case PLAY_MODE_PIN: return 0.08f;
-    case PLAY_MODE_MAN: return 0.07f;
-    case PLAY_MODE_SOU: return 0.06f;
-    case PLAY_MODE_SPE: return 0.05f;
-    default: return 0.1f;
-  }
-}
+float VeskoPlay::SpinStarterInterval(int mode) { return RulesOf(mode).spinStarterInterval; }
 
-float VeskoPlay::LampFeederInterval(int mode) {
-  switch (mode) {
-    case PLAY_MODE_PIN: return 0.3f;
-    case PLAY_MODE_MAN: return 0.2f;
-    case PLAY_MODE_SOU: return 0.1f;
-    case PLAY_MODE_SPE: return 0.05f;
-    default: return 0.5f;
-  }
-}
+float VeskoPlay::LampFeederInterval(int mode) { return RulesOf(mode).lampFeederInterval; }
 
 void VeskoPlay::setPlaymode(int mode, int option) {
   pv::Log("VeskoPlay::setPlaymode(%d, %d)", mode, option);

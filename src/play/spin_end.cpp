@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "common/mode_rules.h"
 #include "platform/log.h"
 
 namespace {
@@ -19,35 +20,29 @@ void VeskoPlay::ALL_REEL_STOP_MJ(float dt) {
   NOW_KAITEN_FLG = 0;
   const int m = ModeSlot(DIN_GAME_MODE);
   const int k = SYS_DATA_K_NUM[m];
-  switch (DIN_GAME_MODE) {
-    case PLAY_MODE_ENTAME:
-    case PLAY_MODE_HORYU: {
-      const int limit = DIN_GAME_MODE == PLAY_MODE_ENTAME ? kEntameSpinLimit : kHoryuSpinLimit;
-      if (k > limit) pv::Log("VeskoPlay::ALL_REEL_STOP_MJ() SYS_DATA_K_NUM=[%d] above %d: abnormal count", k, limit);
-      if (k >= limit) {
-        pv::Log("VeskoPlay::ALL_REEL_STOP_MJ() game ends: mode %d, %d spins without a bonus (%d spins, %d hits)",
-                DIN_GAME_MODE, k, SYS_DATA_TTL_K_NUM[m], SYS_DATA_ATARI_NUM[m]);
-        GAME_END_ENTAME_MODE();
-      }
-      if (DIN_GAME_MODE == PLAY_MODE_ENTAME && k == 7 && SYS_DATA_ATARI_NUM[m] > 0) DSPCoffreeBtn();
-      break;
+  const ModeRules& rules = RulesOf(DIN_GAME_MODE);
+  bool ended = false;
+  if (rules.spinLimit > 0) {
+    const int limit = rules.spinLimit;
+    if (k > limit) pv::Log("VeskoPlay::ALL_REEL_STOP_MJ() SYS_DATA_K_NUM=[%d] above %d: abnormal count", k, limit);
+    if (k >= limit) {
+      pv::Log("VeskoPlay::ALL_REEL_STOP_MJ() game ends: mode %d, %d spins without a bonus (%d spins, %d hits)",
+              DIN_GAME_MODE, k, SYS_DATA_TTL_K_NUM[m], SYS_DATA_ATARI_NUM[m]);
+      GAME_END_ENTAME_MODE();
+      ended = true;
     }
-    default:
-      if (CHECK_GAME_END_TIME(DIN_GAME_MODE) == 1) {
-        char now[8], closing[8];
-        ClockText(TIME_STAMP, now);
-        ClockText(CLOSING_TIME(DIN_GAME_MODE) - HallClock::kOpening, closing);
-        pv::Log(
-            "VeskoPlay::ALL_REEL_STOP_MJ() game ends: mode %d, hall clock %s reached closing time %s (%d spins, "
-            "%d hits)",
-            DIN_GAME_MODE, now, closing, SYS_DATA_TTL_K_NUM[m], SYS_DATA_ATARI_NUM[m]);
-        GAME_END_ENTAME_MODE();
-      } else if (DIN_GAME_MODE >= PLAY_MODE_PIN && DIN_GAME_MODE <= PLAY_MODE_SOU && k == 77 &&
-                 SYS_DATA_ATARI_NUM[m] > 0) {
-        DSPCoffreeBtn();
-      }
-      break;
+  } else if (CHECK_GAME_END_TIME(DIN_GAME_MODE) == 1) {
+    char now[8], closing[8];
+    ClockText(TIME_STAMP, now);
+    ClockText(CLOSING_TIME(DIN_GAME_MODE) - HallClock::kOpening, closing);
+    pv::Log(
+        "VeskoPlay::ALL_REEL_STOP_MJ() game ends: mode %d, hall clock %s reached closing time %s (%d spins, "
+        "%d hits)",
+        DIN_GAME_MODE, now, closing, SYS_DATA_TTL_K_NUM[m], SYS_DATA_ATARI_NUM[m]);
+    GAME_END_ENTAME_MODE();
+    ended = true;
   }
+  if (!ended && rules.coffeeCanAtSpin > 0 && k == rules.coffeeCanAtSpin && SYS_DATA_ATARI_NUM[m] > 0) DSPCoffreeBtn();
   SAVE_AS_PLAY_GOES_ON(false);
 }
 

@@ -23,13 +23,14 @@ int SpinLottery::JUDGE_ATARI_HAZURE_MJ(const LotteryInput& in, ReelResult& resul
   uint32_t r = pv::Random32() % n;
   KYOUSEI_ATARI_FLG = 0;
   // Until the first entertainment game is settled, each of its spins hits until its first bonus.
-  if (in.DIN_GAME_MODE == 0 && in.SYS_P_DATA_TOTAL_PLAY_NUM == 0 && in.SYS_DATA_ATARI_NUM == 0) {
+  const ModeRules& rules = RulesOf(in.DIN_GAME_MODE);
+  if (rules.forcedFirstHits && in.SYS_P_DATA_TOTAL_PLAY_NUM == 0 && in.SYS_DATA_ATARI_NUM == 0) {
     r = 0;
     KYOUSEI_ATARI_FLG = 1;
     pv::Log("VeskoPlay::JUDGE_ATARI_HAZURE_MJ forced first hit");
   }
   const int hit = r == 0 ? 1 : 0;
-  if (hit == 1 && in.DIN_GAME_MODE == 0) {
+  if (hit == 1 && rules.freeze) {
     if (KYOUSEI_ATARI_FLG == 1 || pv::Random32() % 10u == 0) FREEZE_STATE = 1;
   }
   result.STOP_ATARI_PTN = -1;
@@ -59,14 +60,8 @@ SpinKind SpinLottery::Hazure_Ctrl_MJ(const LotteryInput& in, ReelResult& result)
   if (IsHoldSpin(in)) {
     reach = true;
   } else {
-    switch (in.DIN_GAME_MODE) {
-      case 1: reach = pv::Random32() % 15u == 0; break;
-      case 2: reach = pv::Random32() % 30u == 0; break;
-      case 3: reach = pv::Random32() % 50u == 0; break;
-      case 4: reach = false; break;
-      case 5: reach = true; break;
-      default: reach = pv::Random32() % 7u == 0; break;
-    }
+    const int oneIn = RulesOf(in.DIN_GAME_MODE).reachOneIn;
+    reach = oneIn <= 1 ? oneIn == 1 : pv::Random32() % static_cast<uint32_t>(oneIn) == 0;
   }
   if (reach) {
     LONG_REEL_FLG = 1;
@@ -80,32 +75,12 @@ SpinKind SpinLottery::Hazure_Ctrl_MJ(const LotteryInput& in, ReelResult& result)
 SpinKind SpinLottery::JudgeSpin(const LotteryInput& in, ReelResult& result) {
   LONG_REEL_FLG = 0;
   ATARI_FLG = JUDGE_ATARI_HAZURE_MJ(in, result);
-  switch (in.DIN_GAME_MODE) {
-    case 1: PIN_MAN_SOU_TYPE = 0; break;
-    case 2: PIN_MAN_SOU_TYPE = 1; break;
-    case 3: PIN_MAN_SOU_TYPE = 2; break;
-    default: PIN_MAN_SOU_TYPE = static_cast<int>(pv::Random32() % 3u); break;
-  }
+  const int suit = RulesOf(in.DIN_GAME_MODE).reelSuit;
+  PIN_MAN_SOU_TYPE = suit >= 0 ? suit : static_cast<int>(pv::Random32() % 3u);
   result.PIN_MAN_SOU_TYPE_BF = PIN_MAN_SOU_TYPE;
   return ATARI_FLG == 1 ? Atari_Ctrl_MJ(result) : Hazure_Ctrl_MJ(in, result);
 }
 
-ReelStartTimes SpinLottery::NormalStartTimes(int mode) {
-  switch (mode) {
-    case 1: return {0.4f, 0.8f, 0.0f, 0.0f};
-    case 2: return {0.3f, 0.6f, 0.0f, 0.0f};
-    case 3: return {0.2f, 0.4f, 0.0f, 0.0f};
-    case 4: return {0.1f, 0.2f, 0.0f, 0.0f};
-    default: return {1.0f, 2.0f, 0.0f, 0.0f};
-  }
-}
+ReelStartTimes SpinLottery::NormalStartTimes(int mode) { return RulesOf(mode).reelStartNormal; }
 
-ReelStartTimes SpinLottery::LongStartTimes(int mode) {
-  switch (mode) {
-    case 1:
-    case 2: return {0.2f, 0.4f, 1.3f, 1.4f};
-    case 3: return {0.1f, 0.2f, 0.65f, 0.7f};
-    case 4: return {0.1f, 0.2f, 0.65f, 0.7f};
-    default: return {1.0f, 2.0f, 6.5f, 6.6f};
-  }
-}
+ReelStartTimes SpinLottery::LongStartTimes(int mode) { return RulesOf(mode).reelStartLong; }

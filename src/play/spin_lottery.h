@@ -1,6 +1,7 @@
 #pragma once
 // The lottery that judges each spin and decides how it is shown, without drawing or timers.
 #include "common/freeze_state.h"
+#include "common/mode_rules.h"
 #include "play/reel_result.h"
 
 // The play layer's values that one spin's judgement reads; counters are those of the mode played.
@@ -15,14 +16,6 @@ struct LotteryInput {
 
 // How a judged spin is shown.
 enum class SpinKind { kHit, kStopHit, kReach, kPlainMiss };
-
-// Reel start and long-reach music times of a spin, in seconds after its start (the left reel starts at 0).
-struct ReelStartTimes {
-  float right;
-  float centre;
-  float musicStop;   // long reach only
-  float musicStart;  // long reach only
-};
 
 // The lottery's fields of the play layer and the spin start's decisions.
 struct SpinLottery : virtual FreezeState {

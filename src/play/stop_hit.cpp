@@ -2,6 +2,7 @@
 // spin is counted and either hands its hit to the bonus, which ends the spin, or schedules the spin's end.
 #include "play/vesko_play.h"
 
+#include "common/mode_rules.h"
 #include "common/net_launcher.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
@@ -84,8 +85,8 @@ void VeskoPlay::REEL_CTR_END() {
     PAI_FUTOUMEI_ALL();
     CountSpin();
     // The spin that reaches the mode's limit ends the game at once.
-    const bool last = (DIN_GAME_MODE == PLAY_MODE_ENTAME && SYS_DATA_K_NUM[m] == kEntameSpinLimit) ||
-                      (DIN_GAME_MODE == PLAY_MODE_HORYU && SYS_DATA_K_NUM[m] == kHoryuSpinLimit);
+    const int limit = RulesOf(DIN_GAME_MODE).spinLimit;
+    const bool last = limit > 0 && SYS_DATA_K_NUM[m] == limit;
     scheduleOnce([this](float dt) { ALL_REEL_STOP_MJ(dt); }, last ? 0.0f : REEL_END_WAIT, "ALL_REEL_STOP_MJ");
     if (LONG_REEL_FLG == 1) LAMP_DISAPEAR_ANIMATION(1.0f);
   }

@@ -2,6 +2,7 @@
 #include "play/vesko_play.h"
 
 #include "common/enemy_sprite.h"
+#include "common/mode_rules.h"
 #include "common/stored_keys.h"
 #include "platform/log.h"
 #include "platform/sprite.h"
@@ -14,17 +15,6 @@ constexpr int kBarShadowTag = 54199;
 constexpr int kHomeButtonTag = 155090;
 constexpr int kZukanButtonTag = 155091;
 constexpr float kButtonPicture = 140.0f;
-
-const char* BarPicture(int mode) {
-  switch (mode) {
-    case PLAY_MODE_PIN: return "NEW_TOP_BASE_PURPLE.png";
-    case PLAY_MODE_MAN: return "NEW_TOP_BASE_RED.png";
-    case PLAY_MODE_SOU: return "NEW_TOP_BASE_GREEN.png";
-    case PLAY_MODE_SPE: return "NEW_TOP_BASE_GOLD.png";
-    case PLAY_MODE_HORYU: return "NEW_TOP_BASE_YELLOW.png";
-    default: return "NEW_TOP_BASE_BLUE.png";
-  }
-}
 
 uint8_t Opacity8(float v) { return v <= 0 ? 0 : v >= 255 ? 255 : static_cast<uint8_t>(v); }
 
@@ -40,7 +30,7 @@ void VeskoPlay::MakeTopBtnAll_RAZOV() {
   TOP_BTN_SIZE_BF = T;
   TOP_BTN_LOW_Y = TOP_BTN_ROW_Y - T * 0.5f;
 
-  if (pv::Sprite* bar = pv::Sprite::create(BarPicture(DIN_GAME_MODE))) {
+  if (pv::Sprite* bar = pv::Sprite::create(RulesOf(DIN_GAME_MODE).topBarPicture)) {
     bar->setPosition(W / 2.0f, TOP_BTN_ROW_Y);
     bar->setScale(T / 120.0f);
     addChild(bar, kBarTag, kBarTag);

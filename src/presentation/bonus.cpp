@@ -1,4 +1,5 @@
 // The bonus's outer frame: from the hit to the payout's start, and from its end back to normal play.
+#include "common/mode_rules.h"
 #include "common/stored_keys.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -10,7 +11,7 @@ void VeskoPlay::BONUS_MAIN_START() {
   LAMP_IMG_PTN_HEIKOU = 0;
   LAMP_IMG_PTN_ZIGZAG = 0;
 
-  if (DIN_GAME_MODE == PLAY_MODE_HORYU) {
+  if (!RulesOf(DIN_GAME_MODE).bonusWomenVary) {
     BONUS_DOT_WOMAN_TYPE = 1;
     pv::Log("VeskoPlay::BONUS_MAIN_START() short mode: woman 1");
   } else {

@@ -1,5 +1,6 @@
 // The flash at the centre reel's stop on a hit: a long black one behind the glittering hit tiles, or a
 // short white flicker (also the freeze's moment of light).
+#include "common/mode_rules.h"
 #include "common/net_launcher.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
@@ -35,13 +36,7 @@ void FadeGlitter(pv::Node* node, float wait, float time, const char* what) {
 
 void VeskoPlay::KYUIN_PEKA() {
   const uint32_t r = pv::Random32();
-  bool black;
-  switch (DIN_GAME_MODE) {
-    case PLAY_MODE_ENTAME:
-    case PLAY_MODE_HORYU: black = r % 7u != 0; break;
-    case PLAY_MODE_SPE: black = r % 20u != 0; break;
-    default: black = (r & 3u) != 0; break;
-  }
+  const bool black = r % static_cast<uint32_t>(RulesOf(DIN_GAME_MODE).whiteFlashOneIn) != 0;
   pv::Log("VeskoPlay::KYUIN_PEKA() %s line=%d", black ? "black" : "white", ATARI_PTN_BF);
   if (black) {
     PlayKYUINSoundNo(ATARI_PTN_BF == 0 ? 1 : ATARI_PTN_BF == 2 ? 4 : 0);

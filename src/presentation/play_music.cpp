@@ -2,6 +2,7 @@
 #include "play/vesko_play.h"
 
 #include "common/audio_manager.h"
+#include "common/mode_rules.h"
 #include "common/stored_keys.h"
 #include "platform/log.h"
 #include "platform/music_player.h"
@@ -59,15 +60,16 @@ void VeskoPlay::BONUS_BGM_START_REAL(float dt) {
     return;
   }
   NOW_ON_BONUS_FLG = 1;
-  int song = 0;
-  switch (DIN_GAME_MODE) {
-    case PLAY_MODE_ENTAME: song = SONG_OPEN_NUM > 0 ? static_cast<int>(pv::Random32() & 3u) : 0; break;
-    case PLAY_MODE_PIN: song = 4 + static_cast<int>(pv::Random32() % 3u); break;
-    case PLAY_MODE_MAN: song = 7 + static_cast<int>(pv::Random32() % 3u); break;
-    case PLAY_MODE_SOU: song = 10 + static_cast<int>(pv::Random32() % 3u); break;
-    case PLAY_MODE_SPE: song = static_cast<int>(pv::Random32() % 17u); break;
-    case PLAY_MODE_HORYU: song = SELECT_OPEN_SONG_RANDOM_NO(); break;
-    default: song = 0; break;
+  const ModeRules& rules = RulesOf(DIN_GAME_MODE);
+  int song = rules.songFirst;
+  switch (rules.songPick) {
+    case BonusSongPick::kOpenedSongs: song = SELECT_OPEN_SONG_RANDOM_NO(); break;
+    case BonusSongPick::kRangeOnceOneIsOpen:
+      if (SONG_OPEN_NUM <= 0) break;
+      [[fallthrough]];
+    case BonusSongPick::kRange:
+      if (rules.songCount > 0) song += static_cast<int>(pv::Random32() % static_cast<uint32_t>(rules.songCount));
+      break;
   }
   if (song < 0) song = 0;
   SAVE_SONG_OPEN_FLG(song);
@@ -126,7 +128,8 @@ void VeskoPlay::PlayFreezeInaSound(float dt) {
 void VeskoPlay::GAME_END_BGM_START(float dt) {
   if (PUSH_ZUKAN_GO_NOW_FLG == 1 || ALREADY_POP_FLG == 1) return;
   if (bgm_on_flg != 1) return;
-  const bool late = DIN_GAME_MODE == PLAY_MODE_SPE && TIME_STAMP > 43200;
+  const int lateAfter = RulesOf(DIN_GAME_MODE).lateEndMusicAfter;
+  const bool late = lateAfter > 0 && TIME_STAMP > lateAfter;
   PlayLooped(BGM_VOLUME, late ? kGameEndMusicLate : kGameEndMusic);
 }
 

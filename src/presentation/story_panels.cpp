@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/mode_rules.h"
 #include "common/picture_name.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
@@ -154,8 +155,8 @@ void VeskoPlay::BONUS_ROUND_X_ANIMATION_START(int round) {
     BONUS_ROUND_X_ANIMATION_START_A(round);
     AB_TOGGLE = 1;
   }
-  const bool suitMode = DIN_GAME_MODE >= PLAY_MODE_PIN && DIN_GAME_MODE <= PLAY_MODE_SPE;
-  if (!suitMode && (round == 3 || round == 6 || round == 9 || round == 12 || round == 15))
+  if (RulesOf(DIN_GAME_MODE).roundSpotAnimations &&
+      (round == 3 || round == 6 || round == 9 || round == 12 || round == 15))
     BONUS_ROUND_SPOT_ANIMATION_START(1);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/enemy_sprite.h"
+#include "common/mode_rules.h"
 #include "common/stored_keys.h"
 #include "platform/actions_ease.h"
 #include "platform/actions_instant.h"
@@ -51,19 +52,18 @@ struct SuitOfMode {
 }  // namespace
 
 int VeskoPlay::GACHA_CAPSULE_KIND_TO_DROP() {
-  switch (DIN_GAME_MODE) {
-    case PLAY_MODE_ENTAME: {
+  switch (RulesOf(DIN_GAME_MODE).capsules) {
+    case CapsuleDrops::kAnimalsOrTiles: {
       const int held =
           static_cast<int>(std::count(std::begin(SYS_G_GACHA_PIN_OPEN_FLG), std::end(SYS_G_GACHA_PIN_OPEN_FLG), 1));
       if (held == 9) return 1;
       const uint32_t r = pv::Random32() % 3u;
       return NAME_SYS_OPEN_GACHA_ANIMAL_NUM == 0 || r == 0 ? 1 : 2;
     }
-    case PLAY_MODE_PIN:
-    case PLAY_MODE_MAN:
-    case PLAY_MODE_SOU: return 2;
-    default: return 0;
+    case CapsuleDrops::kTiles: return 2;
+    case CapsuleDrops::kNone: break;
   }
+  return 0;
 }
 
 void VeskoPlay::SELECT_DROP_GACHA_CAPSULE() {
@@ -200,11 +200,13 @@ void VeskoPlay::OPEN_GACHA_CAPSULE(int kind) {
       if (NAME_SYS_OPEN_GACHA_ANIMAL_NUM == 1) copy->setColor(pv::Color3B::BLACK);
     }
   } else {
-    pv::SpriteBatchNode* const* batches = DIN_GAME_MODE == PLAY_MODE_ENTAME ? PI_BATCH_PIN
-                                          : DIN_GAME_MODE == PLAY_MODE_PIN  ? PI_BATCH_MAN
-                                          : DIN_GAME_MODE == PLAY_MODE_MAN  ? PI_BATCH_SOU
-                                                                            : PI_BATCH_JI;
-    const int n = std::clamp(prize, 0, DIN_GAME_MODE == PLAY_MODE_SOU ? 6 : 8);
+    // A mode that collects no suit shows an honour.
+    const int suit = RulesOf(DIN_GAME_MODE).collectedSuit;
+    pv::SpriteBatchNode* const* batches = suit == 0   ? PI_BATCH_PIN
+                                          : suit == 1 ? PI_BATCH_MAN
+                                          : suit == 2 ? PI_BATCH_SOU
+                                                      : PI_BATCH_JI;
+    const int n = std::clamp(prize, 0, suit == 3 ? 6 : 8);
     if (batches[n] && batches[n]->getTexture()) {
       carrier = pv::Sprite::createWithTexture(batches[n]->getTexture());
       copy = pv::Sprite::createWithTexture(batches[n]->getTexture());
@@ -212,10 +214,10 @@ void VeskoPlay::OPEN_GACHA_CAPSULE(int kind) {
       // The reels' batch nodes are not there: the same picture by its file name.
       Vesko_Data names;
       names.Init_Name_Array_MJ();
-      const std::string file = DIN_GAME_MODE == PLAY_MODE_ENTAME ? names.GET_File_NAME_MJ_PIN(n)
-                               : DIN_GAME_MODE == PLAY_MODE_PIN  ? names.GET_File_NAME_MJ_MAN(n)
-                               : DIN_GAME_MODE == PLAY_MODE_MAN  ? names.GET_File_NAME_MJ_SOU(n)
-                                                                 : names.GET_File_NAME_MJ_JI(n);
+      const std::string file = suit == 0   ? names.GET_File_NAME_MJ_PIN(n)
+                               : suit == 1 ? names.GET_File_NAME_MJ_MAN(n)
+                               : suit == 2 ? names.GET_File_NAME_MJ_SOU(n)
+                                           : names.GET_File_NAME_MJ_JI(n);
       carrier = pv::Sprite::create(file);
       copy = pv::Sprite::create(file);
     }
@@ -343,25 +345,25 @@ int VeskoPlay::GET_GACHA_MAJAN_PI_NO() {
   int tile = 0;
   int* flags = nullptr;
   StoreKey key = StoreKey::SYS_G_GACHA_PIN_OPEN_FLG;
-  switch (DIN_GAME_MODE) {
-    case PLAY_MODE_ENTAME: {
+  switch (RulesOf(DIN_GAME_MODE).collectedSuit) {
+    case 0: {
       flags = SYS_G_GACHA_PIN_OPEN_FLG;
       // Circles come in order; a full set never drops a tile capsule.
       const int* next = std::find(flags, flags + 9, 0);
       tile = next == flags + 9 ? 8 : static_cast<int>(next - flags);
       break;
     }
-    case PLAY_MODE_PIN:
+    case 1:
       flags = SYS_G_GACHA_MAN_OPEN_FLG;
       key = StoreKey::SYS_G_GACHA_MAN_OPEN_FLG;
       tile = static_cast<int>(pv::Random32() % 9u);
       break;
-    case PLAY_MODE_MAN:
+    case 2:
       flags = SYS_G_GACHA_SOU_OPEN_FLG;
       key = StoreKey::SYS_G_GACHA_SOU_OPEN_FLG;
       tile = static_cast<int>(pv::Random32() % 9u);
       break;
-    case PLAY_MODE_SOU:
+    case 3:
       flags = SYS_G_GACHA_JIHAI_OPEN_FLG;
       key = StoreKey::SYS_G_GACHA_JIHAI_OPEN_FLG;
       tile = static_cast<int>(pv::Random32() % 7u);
@@ -412,8 +414,8 @@ bool VeskoPlay::PI_COLLECTION_MSG_LINES(std::string& line1, std::string& line2, 
       {SYS_G_GACHA_SOU_OPEN_FLG, 9, &MODE_3_SOU_LOCK},
       {SYS_G_GACHA_JIHAI_OPEN_FLG, 7, nullptr},
   };
-  if (DIN_GAME_MODE < 0 || DIN_GAME_MODE > 3) return false;
-  const int s = DIN_GAME_MODE;
+  const int s = RulesOf(DIN_GAME_MODE).collectedSuit;
+  if (s < 0) return false;
   const SuitOfMode& suit = suits[s];
   std::string cells[9];
   int held = 0;

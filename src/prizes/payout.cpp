@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/mode_rules.h"
 #include "platform/actions_ease.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
@@ -58,7 +59,7 @@ void SetPicture(pv::Node* node, const char* file) {
 
 }  // namespace
 
-float VeskoPlay::PayoutInterval(int mode) { return mode >= 1 && mode <= 4 ? 0.03f : 0.04f; }
+float VeskoPlay::PayoutInterval(int mode) { return RulesOf(mode).payoutInterval; }
 
 void VeskoPlay::FillRoundStarts(int n, int out[16]) {
   const int step = n / 16;
@@ -227,7 +228,7 @@ void VeskoPlay::RAZOV_TAMA_A_CTRL() {
       case 10: LAMP_DANCE_STOP_BONUS(); break;
       case 11: LAMP_DANCE_WAVE1_MAIN(0.3f, 0.9f, 1, 4); break;
       case 15:
-        if (DIN_GAME_MODE == PLAY_MODE_ENTAME && FREEZE_STATE == 1) {
+        if (RulesOf(DIN_GAME_MODE).freeze && FREEZE_STATE == 1) {
           if (EXIT_WINDOW_OPEN_FLG == 1 && EXIT_MENU_LOCK == 0) {
             pv::Log("VeskoPlay::RAZOV_TAMA_A_CTRL() the freeze closes the exit menu");
             EXIT_MENU_LOCK = 1;
@@ -250,11 +251,10 @@ void VeskoPlay::RAZOV_TAMA_A_CTRL() {
   const float w = WIN_SIZE.width;
   const uint32_t span = static_cast<uint32_t>(static_cast<int>(w));
   const float x = span > 0 ? static_cast<float>(pv::Random32() % span) : 0.0f;
-  pv::SpriteBatchNode* batch = DIN_GAME_MODE == PLAY_MODE_SPE ? BALL_GOLD_BATCH : BALL_BATCH;
-  pv::Sprite* ball =
-      batch && batch->getTexture()
-          ? pv::Sprite::createWithTexture(batch->getTexture())
-          : pv::Sprite::create(DIN_GAME_MODE == PLAY_MODE_SPE ? "RAZOV_BALL_GOLD.png" : "RAZOV_BALL.png");
+  const bool gold = RulesOf(DIN_GAME_MODE).gold;
+  pv::SpriteBatchNode* batch = gold ? BALL_GOLD_BATCH : BALL_BATCH;
+  pv::Sprite* ball = batch && batch->getTexture() ? pv::Sprite::createWithTexture(batch->getTexture())
+                                                  : pv::Sprite::create(gold ? "RAZOV_BALL_GOLD.png" : "RAZOV_BALL.png");
   if (ball) {
     ball->setScale(TAMA_SCALE);
     ball->setPosition(x, WIN_SIZE.height);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "common/mode_rules.h"
 #include "common/play_mode.h"
 
 namespace {
@@ -17,15 +18,7 @@ int ConsumedSeconds(int consumed) {
 
 }  // namespace
 
-int HallClock::CLOSING_TIME(int mode) {
-  switch (mode) {
-    case PLAY_MODE_PIN: return 43200;
-    case PLAY_MODE_MAN: return 54000;
-    case PLAY_MODE_SOU: return 64800;
-    case PLAY_MODE_SPE: return 79200;
-    default: return 43200;
-  }
-}
+int HallClock::CLOSING_TIME(int mode) { return RulesOf(mode).closingTime; }
 
 void HallClock::INIT_TIME_STAMP(int consumed) {
   TIME_STAMP_ADD = 0;
@@ -38,14 +31,14 @@ void HallClock::UPDATE_TIME_STAMP(int kind, int consumed) {
 }
 
 int HallClock::CHECK_GAME_END_TIME(int mode) const {
-  if (mode < PLAY_MODE_PIN || mode > PLAY_MODE_SPE) return 0;
+  if (!RulesOf(mode).closesHall) return 0;
   return static_cast<long long>(kOpening) + TIME_STAMP >= CLOSING_TIME(mode) ? 1 : 0;
 }
 
 std::string HallClock::CALC_TIME_STAMP(int mode) const {
   long long t = static_cast<long long>(kOpening) + TIME_STAMP;
   const int c = CLOSING_TIME(mode);
-  if (mode != PLAY_MODE_ENTAME && t > c) t = c;
+  if (RulesOf(mode).clockStopsAtClosing && t > c) t = c;
   const long long h = t / 3600, mi = (t % 3600) / 60;
   char buf[48];
   std::snprintf(buf, sizeof buf, h > 11 ? "PM %02lld:%02lld" : "AM %02lld:%02lld", h, mi);

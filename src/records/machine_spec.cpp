@@ -1,52 +1,32 @@
 #include "records/machine_spec.h"
 
-#include "common/play_mode.h"
+#include "common/mode_rules.h"
 #include "common/stored_keys.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
+namespace {
+
+// A new game draws only the values its mode uses.
+bool DrawsTwoOdds(const HitOddsDraw& d) { return !d.holdOdds.empty() && (d.odds.size() > 1 || d.holdOdds.size() > 1); }
+
+}  // namespace
+
 int MachineSpec::DRAW_BORDER_LINE_BASE(int mode, uint32_t r, uint32_t r1, uint32_t r2) {
-  switch (mode) {
-    case PLAY_MODE_PIN: return 15 + static_cast<int>(r % 7);
-    // The characters machine is either tight or loose, never average.
-    case PLAY_MODE_MAN: return (r1 & 1) ? 20 + static_cast<int>(r2 & 3) : 12 + static_cast<int>(r2 & 3);
-    case PLAY_MODE_SOU: return 17 + static_cast<int>(r % 7);
-    case PLAY_MODE_SPE: return 15 + static_cast<int>(r % 13);
-    default: return 16 + static_cast<int>(r % 5);
-  }
+  const BorderLineDraw& d = RulesOf(mode).borderLine;
+  const uint32_t span = static_cast<uint32_t>(d.span);
+  if (d.tightLow == 0) return d.low + static_cast<int>(r % span);
+  return ((r1 & 1) ? d.tightLow : d.low) + static_cast<int>(r2 % span);
 }
 
 void MachineSpec::DRAW_ATARI_KAKURITSU(int mode, uint32_t r, uint32_t r1, uint32_t r2, int& odds, int& holdOdds) {
-  static const int kSpecial[5] = {200, 300, 400, 500, 600};
-  static const int kSpecialHold[6] = {5, 6, 8, 10, 12, 16};
-  static const int kShort[5] = {3, 3, 4, 5, 6};
-  switch (mode) {
-    case PLAY_MODE_ENTAME:
-      odds = 40;
-      holdOdds = 4;
-      return;
-    case PLAY_MODE_PIN:
-      odds = 240;
-      holdOdds = 16;
-      return;
-    case PLAY_MODE_MAN:
-      odds = 245;
-      holdOdds = 16;
-      return;
-    case PLAY_MODE_SOU:
-      odds = 241;
-      holdOdds = 16;
-      return;
-    case PLAY_MODE_SPE:
-      odds = kSpecial[r1 % 5];
-      holdOdds = kSpecialHold[r2 % 6];
-      return;
-    case PLAY_MODE_HORYU: odds = holdOdds = kShort[r % 5]; return;
-    default:
-      odds = 240;
-      holdOdds = 16;
-      return;
+  const HitOddsDraw& d = RulesOf(mode).hitOdds;
+  if (d.holdOdds.empty()) {
+    odds = holdOdds = d.odds[r % d.odds.size()];
+    return;
   }
+  odds = d.odds[r1 % d.odds.size()];
+  holdOdds = d.holdOdds[r2 % d.holdOdds.size()];
 }
 
 int MachineSpec::COUNT_TAMA_NUM_FOR(int borderLineNum, uint32_t r1, uint32_t r2) {
@@ -63,7 +43,7 @@ int MachineSpec::COUNT_TAMA_NUM_FOR(int borderLineNum, uint32_t r1, uint32_t r2)
 void MachineSpec::SET_BORDER_LINE_DATA(pv::KeyValueStore& store, int mode) {
   // Draw only the values the mode uses.
   uint32_t r = 0, r1 = 0, r2 = 0;
-  if (mode == PLAY_MODE_MAN) {
+  if (RulesOf(mode).borderLine.tightLow != 0) {
     r1 = pv::Random32();
     r2 = pv::Random32();
   } else {
@@ -83,10 +63,11 @@ void MachineSpec::RESTORE_BORDER_LINE_DATA(pv::KeyValueStore& store, int mode) {
 
 void MachineSpec::SET_MACHINE_ATARI_KAKURITSU_DATA(pv::KeyValueStore& store, int mode) {
   uint32_t r = 0, r1 = 0, r2 = 0;
-  if (mode == PLAY_MODE_SPE) {
+  const HitOddsDraw& d = RulesOf(mode).hitOdds;
+  if (DrawsTwoOdds(d)) {
     r1 = pv::Random32();
     r2 = pv::Random32();
-  } else if (mode == PLAY_MODE_HORYU) {
+  } else if (d.holdOdds.empty()) {
     r = pv::Random32();
   }
   DRAW_ATARI_KAKURITSU(mode, r, r1, r2, SYS_MACHINE_SPEC_ATARI_KAKURITSU, SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU);
@@ -104,12 +85,7 @@ void MachineSpec::RESTORE_MACHINE_ATARI_KAKURITSU_DATA(pv::KeyValueStore& store,
 
 int MachineSpec::BONUS_DEDAMA_DATA(int mode) {
   BONUS_DEDAMA_UNIT = 5;
-  switch (mode) {
-    case PLAY_MODE_MAN: BONUS_TTL_DEDAMA = 1900; break;
-    case PLAY_MODE_SOU:
-    case PLAY_MODE_SPE: BONUS_TTL_DEDAMA = 2400; break;
-    default: BONUS_TTL_DEDAMA = 2300; break;
-  }
+  BONUS_TTL_DEDAMA = RulesOf(mode).bonusPayout;
   BONUS_TAMA_NUM = BONUS_TTL_DEDAMA / BONUS_DEDAMA_UNIT;
   return BONUS_TAMA_NUM;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/mode_rules.h"
 #include "common/stored_keys.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -68,7 +69,8 @@ void PlayRecords::SYS_RENEW_INIT_ALL_DATA(pv::KeyValueStore& store, int requeste
   CHUDAN_FLG_MJ[m] = StoredKeys::readInt(store, StoreKey::CHUDAN_FLG_MJ, m);
   const int k = StoredKeys::readInt(store, StoreKey::SYS_DATA_K_NUM, m);
   // A game stored at or past its spin limit had already ended.
-  if ((m == PLAY_MODE_ENTAME && k >= kEntameSpinLimit) || (m == PLAY_MODE_HORYU && k >= kHoryuSpinLimit)) {
+  const int limit = RulesOf(m).spinLimit;
+  if (limit > 0 && k >= limit) {
     CHUDAN_FLG_MJ[m] = 0;
   }
 
@@ -345,7 +347,7 @@ void PlayRecords::BONUS_CHUDAN_FLOW(pv::KeyValueStore& store) {
   BONUS_PAYOUT_NOW_FLG = 0;
   SYS_INIT_KAITEN_NUM(m);
   // Doubled only until the freeze has paid its own extra bonus: two bonuses in all, never three.
-  const bool doubled = m == PLAY_MODE_ENTAME && FREEZE_STATE == 2 && FREEZE_NOW_FLG == 1;
+  const bool doubled = RulesOf(m).freeze && FREEZE_STATE == 2 && FREEZE_NOW_FLG == 1;
   const long long credit = (doubled ? 2LL : 1LL) * BONUS_TTL_DEDAMA;
   const long long sum = SYS_DATA_SADAMA_NUM[m] + credit;
   if (WithinBalls(sum)) {

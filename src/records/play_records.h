@@ -24,10 +24,6 @@ class PlayRecords : public GameCounters,
                     public virtual LastOutcome,
                     public virtual FreezeState {
  public:
-  // Spins since a bonus at which a stored game had already ended and is not resumed.
-  static constexpr int kEntameSpinLimit = 50;
-  static constexpr int kHoryuSpinLimit = 4;
-
   // Mode and spin state, as the play layer keeps it.
   int DIN_GAME_MODE = 0;
   int DIN_LAMP_PIKA_NUM_MJ = 0;  // lit hold lamps

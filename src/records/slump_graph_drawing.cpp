@@ -1,5 +1,6 @@
 // The inside of the slump graph, thrown away and rebuilt at every repaint: curve, scales, live labels.
 #include "play/vesko_play.h"
+#include "common/mode_rules.h"
 #include "platform/draw_node.h"
 #include "platform/label.h"
 #include "platform/log.h"
@@ -85,7 +86,7 @@ void VeskoPlay::DRAW_SLUMP_GRAPH() {
   clock->setString(CALC_TIME_STAMP());
   remain->setString(CALC_TIME_STAMP_REMAIN());
   // The spin-limit modes have no closing time to show.
-  if (m == PLAY_MODE_ENTAME || m == PLAY_MODE_HORYU) {
+  if (RulesOf(m).spinLimit > 0) {
     clock->setOpacity(0);
     remain->setOpacity(0);
   }

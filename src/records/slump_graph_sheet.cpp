@@ -2,6 +2,7 @@
 #include <string>
 
 #include "play/vesko_play.h"
+#include "common/mode_rules.h"
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -32,7 +33,7 @@ void VeskoPlay::DRAW_SLUMP_GRAPH_RESULT_SHEET(pv::Node* canvas, int hi, int lo) 
   // The live values give way to the sheet; the clock stays in the clock modes.
   for (int tag : {3, 4, 5})
     if (pv::Node* n = canvas->getChildByTag(tag)) n->setOpacity(0);
-  if (m == PLAY_MODE_ENTAME)
+  if (RulesOf(m).spinLimit > 0)
     if (pv::Node* n = canvas->getChildByTag(6)) n->setOpacity(0);
 
   const bool english = lang == LANG_ENGLISH;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/mode_rules.h"
 #include "common/money.h"
 #include "common/play_mode.h"
 
@@ -102,8 +103,7 @@ std::string SlumpGraphText::SHEET_VALUE_TEXT(Sheet which, int balls, int languag
 }
 
 std::string SlumpGraphText::SHEET_TITLE_TEXT(int mode, int languageType) {
-  const int m = mode >= 0 && mode <= PLAY_MODE_HORYU ? mode : PLAY_MODE_HORYU;
-  return kTitle[m][LangRow(languageType)];
+  return kTitle[RulesOf(mode).sheetTitleRow][LangRow(languageType)];
 }
 
 std::string SlumpGraphText::SHEET_HITS_TEXT(int hits, int languageType) {
@@ -115,7 +115,8 @@ std::string SlumpGraphText::SHEET_RATE_TEXT(float rate, int totalSpins, int lang
 }
 
 std::string SlumpGraphText::SHEET_MACHINE_TEXT(int mode, int odds, int horyuOdds, int languageType) {
-  if (mode == PLAY_MODE_HORYU) return Format(kMachineShort[LangRow(languageType)], horyuOdds);
+  // One odds for all spins: only the hold odds are shown.
+  if (RulesOf(mode).hitOdds.holdOdds.empty()) return Format(kMachineShort[LangRow(languageType)], horyuOdds);
   return Format(kMachine[LangRow(languageType)], odds, horyuOdds);
 }
 
@@ -127,8 +128,11 @@ std::string SlumpGraphText::SHEET_CHAIN_TEXT(int chain, int languageType) {
 
 std::string SlumpGraphText::SHEET_MODE_TEXT(int mode, int yamiCut, int horyuOdds, int languageType) {
   const int l = LangRow(languageType);
-  if (mode == PLAY_MODE_ENTAME) return Format(kYamiCut[l], yamiCut);
-  if (mode == PLAY_MODE_HORYU) return Format(kContinue[l], static_cast<double>(HORYU_CONTINUE_RATE(horyuOdds)));
+  switch (RulesOf(mode).sheetModeLine) {
+    case SheetModeLine::kDarknessCuts: return Format(kYamiCut[l], yamiCut);
+    case SheetModeLine::kContinueRate: return Format(kContinue[l], static_cast<double>(HORYU_CONTINUE_RATE(horyuOdds)));
+    case SheetModeLine::kNone: break;
+  }
   return "";
 }
 

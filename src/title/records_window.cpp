@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/mode_rules.h"
 #include "common/money.h"
 #include "common/play_mode.h"
 #include "common/popup_window.h"
@@ -166,7 +167,7 @@ void Vesko_Top::CHG_MODE_RESULT_DATA(int mode) {
   int m = ModeSlot(mode);
   auto* title = static_cast<pv::Label*>(panel->getChildByTag(4));
   title->setString(IsPlayMode(mode) ? kPageTitles[mode][Column(lang)] : "");
-  title->setColor(mode == PLAY_MODE_SPE ? COL_MAGENTA : COL_GREEN);
+  title->setColor(RulesOf(mode).gold ? COL_MAGENTA : COL_GREEN);
 
   pv::KeyValueStore& s = store();
   int maxAtari = StoredKeys::readInt(s, StoreKey::SYS_P_DATA_MAX_ATARI, m);
