@@ -83,8 +83,8 @@ struct ModeRules {
   ReelStartTimes reelStartLong;
 
   // The bonus's show.
-  int whiteFlashOneIn;      // the hit flash is white 1 in N
-  bool bonusWomenVary;      // other dot women may show once the player has seen a few bonuses
+  int whiteFlashOneIn;       // the hit flash is white 1 in N
+  bool bonusWomenVary;       // other dot women may show once the player has seen a few bonuses
   bool roundSpotAnimations;  // every third round shows the spot animation
   BonusSongPick songPick;
   int songFirst;
@@ -97,7 +97,7 @@ struct ModeRules {
   int moneyFactor;    // money per ball, times the language's rate
 
   // Looks and texts.
-  bool gold;                 // gold handle and balls, magenta title
+  bool gold;  // gold handle and balls, magenta title
   const char* topBarPicture;
   const char* panelPicture;
   int sheetTitleRow;  // the result sheet's title among the mode titles

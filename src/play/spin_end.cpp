@@ -1,5 +1,5 @@
-// The end of a spin and the modes' end rules: spins without a bonus in modes 0 and 5, the hall clock
-// in modes 1 to 4. Also when the coffee can comes in.
+// The end of a spin and the modes' end rules: a limit of spins without a bonus or the hall clock's
+// closing time, as the mode's rules say. Also when the coffee can comes in.
 #include "play/vesko_play.h"
 
 #include <cstdio>

@@ -55,7 +55,8 @@ TEST(ModeRules, ClosesHall) {
 }
 
 TEST(ModeRules, ClosingTime) {
-  ExpectColumn<int>([](const ModeRules& r) { return r.closingTime; }, {43200, 43200, 54000, 64800, 79200, 43200, 43200});
+  ExpectColumn<int>([](const ModeRules& r) { return r.closingTime; },
+                    {43200, 43200, 54000, 64800, 79200, 43200, 43200});
 }
 
 TEST(ModeRules, ClockStopsAtClosing) {
@@ -80,9 +81,9 @@ TEST(ModeRules, BorderLine) {
 }
 
 TEST(ModeRules, HitOdds) {
-  ExpectColumn<Ints>([](const ModeRules& r) { return IntsOf(r.hitOdds.odds); },
-                     {Ints{40}, Ints{240}, Ints{245}, Ints{241}, Ints{200, 300, 400, 500, 600}, Ints{3, 3, 4, 5, 6},
-                      Ints{240}});
+  ExpectColumn<Ints>(
+      [](const ModeRules& r) { return IntsOf(r.hitOdds.odds); },
+      {Ints{40}, Ints{240}, Ints{245}, Ints{241}, Ints{200, 300, 400, 500, 600}, Ints{3, 3, 4, 5, 6}, Ints{240}});
 }
 
 TEST(ModeRules, HoldOdds) {
@@ -145,16 +146,19 @@ TEST(ModeRules, ReelRunNormal) {
 
 TEST(ModeRules, ReelRunLong) {
   using Run = std::pair<float, double>;
-  ExpectColumn<Run>([](const ModeRules& r) { return Run{r.reelLong.wait, r.reelLong.baseTime}; },
-                    {Run{2.4f, 0.6}, Run{1.0f, 0.16}, Run{1.0f, 0.16}, Run{0.5f, 0.08}, Run{0.5f, 0.08},
-                     Run{2.4f, 0.6}, Run{2.4f, 0.6}});
+  ExpectColumn<Run>(
+      [](const ModeRules& r) {
+        return Run{r.reelLong.wait, r.reelLong.baseTime};
+      },
+      {Run{2.4f, 0.6}, Run{1.0f, 0.16}, Run{1.0f, 0.16}, Run{0.5f, 0.08}, Run{0.5f, 0.08}, Run{2.4f, 0.6},
+       Run{2.4f, 0.6}});
 }
 
 TEST(ModeRules, ReelStartNormal) {
-  ExpectColumn<Times>([](const ModeRules& r) { return TimesOf(r.reelStartNormal); },
-                      {Times{1.0f, 2.0f, 0, 0}, Times{0.4f, 0.8f, 0, 0}, Times{0.3f, 0.6f, 0, 0},
-                       Times{0.2f, 0.4f, 0, 0}, Times{0.1f, 0.2f, 0, 0}, Times{1.0f, 2.0f, 0, 0},
-                       Times{1.0f, 2.0f, 0, 0}});
+  ExpectColumn<Times>(
+      [](const ModeRules& r) { return TimesOf(r.reelStartNormal); },
+      {Times{1.0f, 2.0f, 0, 0}, Times{0.4f, 0.8f, 0, 0}, Times{0.3f, 0.6f, 0, 0}, Times{0.2f, 0.4f, 0, 0},
+       Times{0.1f, 0.2f, 0, 0}, Times{1.0f, 2.0f, 0, 0}, Times{1.0f, 2.0f, 0, 0}});
 }
 
 TEST(ModeRules, ReelStartLong) {
@@ -182,10 +186,12 @@ TEST(ModeRules, RoundSpotAnimations) {
 TEST(ModeRules, BonusSong) {
   using P = BonusSongPick;
   using Song = std::tuple<P, int, int>;
-  ExpectColumn<Song>([](const ModeRules& r) { return Song{r.songPick, r.songFirst, r.songCount}; },
-                     {Song{P::kRangeOnceOneIsOpen, 0, 4}, Song{P::kRange, 4, 3}, Song{P::kRange, 7, 3},
-                      Song{P::kRange, 10, 3}, Song{P::kRange, 0, 17}, Song{P::kOpenedSongs, 0, 0},
-                      Song{P::kRange, 0, 0}});
+  ExpectColumn<Song>(
+      [](const ModeRules& r) {
+        return Song{r.songPick, r.songFirst, r.songCount};
+      },
+      {Song{P::kRangeOnceOneIsOpen, 0, 4}, Song{P::kRange, 4, 3}, Song{P::kRange, 7, 3}, Song{P::kRange, 10, 3},
+       Song{P::kRange, 0, 17}, Song{P::kOpenedSongs, 0, 0}, Song{P::kRange, 0, 0}});
 }
 
 TEST(ModeRules, LateEndMusicAfter) {
@@ -215,10 +221,10 @@ TEST(ModeRules, Gold) {
 }
 
 TEST(ModeRules, TopBarPicture) {
-  ExpectColumn<std::string>([](const ModeRules& r) { return r.topBarPicture; },
-                            {"NEW_TOP_BASE_BLUE.png", "NEW_TOP_BASE_PURPLE.png", "NEW_TOP_BASE_RED.png",
-                             "NEW_TOP_BASE_GREEN.png", "NEW_TOP_BASE_GOLD.png", "NEW_TOP_BASE_YELLOW.png",
-                             "NEW_TOP_BASE_BLUE.png"});
+  ExpectColumn<std::string>(
+      [](const ModeRules& r) { return r.topBarPicture; },
+      {"NEW_TOP_BASE_BLUE.png", "NEW_TOP_BASE_PURPLE.png", "NEW_TOP_BASE_RED.png", "NEW_TOP_BASE_GREEN.png",
+       "NEW_TOP_BASE_GOLD.png", "NEW_TOP_BASE_YELLOW.png", "NEW_TOP_BASE_BLUE.png"});
 }
 
 TEST(ModeRules, PanelPicture) {

@@ -118,15 +118,48 @@ struct OddsCase {
 
 TEST(MachineSpec, HitOddsPerMode) {
   const OddsCase cases[] = {
-      {0, 0, 0, 0, 40, 4},  {1, 0, 0, 0, 240, 16}, {2, 0, 0, 0, 245, 16}, {3, 0, 0, 0, 241, 16},
-      {4, 0, 4, 0, 600, 5}, {4, 0, 0, 5, 200, 16}, {4, 0, 7, 9, 400, 10}, {5, 0, 0, 0, 3, 3},
-      {5, 1, 0, 0, 3, 3},   {5, 3, 0, 0, 5, 5},    {5, 9, 0, 0, 6, 6},
+      {0, 0, 0, 0, 40, 4},   {1, 0, 0, 0, 240, 16}, {2, 0, 0, 0, 245, 16},  {3, 0, 0, 0, 241, 16}, {4, 0, 4, 0, 600, 5},
+      {4, 0, 0, 5, 200, 16}, {4, 0, 7, 9, 400, 10}, {5, 0, 0, 0, 3, 3},     {5, 1, 0, 0, 3, 3},    {5, 3, 0, 0, 5, 5},
+      {5, 9, 0, 0, 6, 6},    {6, 3, 4, 5, 240, 16}, {-1, 3, 4, 5, 240, 16},
   };
   for (const auto& c : cases) {
     int odds = 0, hold = 0;
     MachineSpec::DRAW_ATARI_KAKURITSU(c.mode, c.r, c.r1, c.r2, odds, hold);
     EXPECT_EQ(odds, c.odds) << "mode " << c.mode;
     EXPECT_EQ(hold, c.hold) << "mode " << c.mode;
+  }
+}
+
+struct DrawCountCase {
+  int mode;
+  int borderDraws, oddsDraws;
+};
+
+// A new machine draws only the values its mode uses, in order: a replayed seed depends on it.
+TEST(MachineSpec, NewMachinesDrawOnlyTheValuesTheirModeUses) {
+  const DrawCountCase cases[] = {{0, 1, 0}, {1, 1, 0}, {2, 2, 0}, {3, 1, 0}, {4, 1, 2}, {5, 1, 1}, {7, 1, 0}};
+  for (const auto& c : cases) {
+    uint32_t r[3];
+    pv::SeedRandom(11);
+    for (uint32_t& v : r) v = pv::Random32();
+    pv::MemoryStore store;
+    MachineSpec machine;
+    pv::SeedRandom(11);
+    machine.SET_BORDER_LINE_DATA(store, c.mode);
+    EXPECT_EQ(pv::Random32(), r[c.borderDraws]) << "mode " << c.mode;
+    const uint32_t br = c.borderDraws == 1 ? r[0] : 0, b1 = c.borderDraws == 2 ? r[0] : 0,
+                   b2 = c.borderDraws == 2 ? r[1] : 0;
+    EXPECT_EQ(machine.BORDER_LINE_BASE, MachineSpec::DRAW_BORDER_LINE_BASE(c.mode, br, b1, b2)) << "mode " << c.mode;
+
+    pv::SeedRandom(11);
+    machine.SET_MACHINE_ATARI_KAKURITSU_DATA(store, c.mode);
+    EXPECT_EQ(pv::Random32(), r[c.oddsDraws]) << "mode " << c.mode;
+    int odds = 0, hold = 0;
+    const uint32_t orr = c.oddsDraws == 1 ? r[0] : 0, o1 = c.oddsDraws == 2 ? r[0] : 0,
+                   o2 = c.oddsDraws == 2 ? r[1] : 0;
+    MachineSpec::DRAW_ATARI_KAKURITSU(c.mode, orr, o1, o2, odds, hold);
+    EXPECT_EQ(machine.SYS_MACHINE_SPEC_ATARI_KAKURITSU, odds) << "mode " << c.mode;
+    EXPECT_EQ(machine.SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU, hold) << "mode " << c.mode;
   }
 }
 
