@@ -89,7 +89,7 @@ struct ModeRules {
   BonusSongPick songPick;
   int songFirst;
   int songCount;
-  int lateEndMusicAfter;  // hall clock seconds after which the game end plays the late music; 0: never
+  int lateEndMusicAfter;  // seconds since the hall opened after which the game end plays the late music; 0: never
 
   // Prizes and money.
   CapsuleDrops capsules;
