@@ -23,10 +23,6 @@ const char* const StoreLinks::kGoogleUrls[13] = {PLIMVORA_ROWS(PLIMVORA_GP)};
 const char* const StoreLinks::kAmazonUrls[4] = {PLIMVORA_AMZ(PLIMVORA_APP_ID), PLIMVORA_AMZ("org.plimvora.tiles"),
                                                 PLIMVORA_AMZ("org.plimvora.reels"), PLIMVORA_AMZ("org.plimvora.zoo")};
 
-const char* const StoreLinks::kCreditRolesJa[8] = {"女性キャラ", "Music", "Music", "Music",
-                                                   "Sound",      "Sound", "Voice", "Advice"};
-const char* const StoreLinks::kCreditRolesOther[8] = {"Charactor", "Music", "Music", "Music",
-                                                      "Sound",     "Sound", "Voice", "Advice"};
 // Every picture, tune and sound of the game is made by its own generators.
 const char* const StoreLinks::kCreditParties[8] = {
     "Plimvora picture tools", "Plimvora tune maker",  "Plimvora tune maker",  "Plimvora tune maker",

@@ -20,9 +20,7 @@ struct StoreLinks {
   static const char* const kAppleUrls[13];
   static const char* const kGoogleUrls[13];
   static const char* const kAmazonUrls[4];
-  // Credit lines: role words by language (Japanese, others), the credited parties, and their pages.
-  static const char* const kCreditRolesJa[8];
-  static const char* const kCreditRolesOther[8];
+  // Credit lines: the credited parties and their pages (the role words are on-screen texts).
   static const char* const kCreditParties[8];
   static const char* const kCreditUrls[8];
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/texts.h"
 #include "platform/log.h"
 
 namespace {
@@ -58,31 +59,12 @@ const char* const kVoices[] = {"are_01",        "arere_01", "chottoo_01", "doki_
                                "mattakumou_03", "migi_01",  "migi_02",    "nmou_01", "oi_02",      "are_02",
                                "ee_01",         "ehe_01",   "haa_06",     "kora_01", "kyuukei_05", "yada_01"};
 
-// Locked-caption words of one language: locked word, hint label, then the five hints.
-struct LockedWords {
-  const char* locked;
-  const char* label;
-  const char* hint[5];  // none, circles, characters, bamboos, condition
-};
-
-const LockedWords kLockedJa = {
-    "未解放", "ヒント", {"なし", "ピンズモード", "マンズモード", "ソウズモード", "ある条件＋電源OFF演出"}};
-const LockedWords kLockedEn = {
-    "Locked", "Hint", {"None", "Circles mode", "Character mode", "Bamboos mode", "Power OFF event"}};
-const LockedWords kLockedTw = {"鎖定", "暗示", {"無", "筒子模式", "萬子模式", "索子模式", "關機事件"}};
-const LockedWords kLockedCn = {"锁定", "暗示", {"无", "筒子模式", "萬子模式", "索子模式", "关机事件"}};
+// The hints of the locked captions: none, circles, characters, bamboos, condition.
+const TextId kHints[5] = {TextId::song_hint_none, TextId::song_hint_pin, TextId::song_hint_man, TextId::song_hint_sou,
+                          TextId::song_hint_power_off};
 
 // Which hint each song's locked caption gives.
 const int kSongHint[kSongs] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0, 4, 4, 4};
-
-const LockedWords& LockedFor(int language) {
-  switch (language) {
-    case 1: return kLockedJa;
-    case 2: return kLockedEn;
-    case 3: return kLockedTw;
-    default: return kLockedCn;
-  }
-}
 
 // Hall names in index order; 28 and 33 are the same hall.
 const char* const kHallNames[] = {
@@ -187,11 +169,13 @@ void Vesko_Data::Init_Name_Array_SONG_ALL(int full, int language) {
   for (const char* v : kVoices) FILE_NAME_VOICE.push_back(v);
   for (int s = 0; s < kSongs; ++s)
     FILE_NAME_CD_SONG_EXP.push_back(CaptionHead(s) + kSongRows[s].title + "\n" + kSongRows[s].credit);
-  const LockedWords& w = LockedFor(language);
+  const std::string locked = Text(TextId::song_locked, language);
+  const std::string label = Text(TextId::song_hint_label, language);
   for (int s = 0; s < kSongs; ++s) {
     // Songs 2 and 3 open the hint line with an ideographic space.
     const char* gap = (s == 2 || s == 3) ? "\u3000" : " ";
-    FILE_NAME_CD_SONG_CLOSE.push_back(CaptionHead(s) + w.locked + "\n" + gap + w.label + ":" + w.hint[kSongHint[s]]);
+    FILE_NAME_CD_SONG_CLOSE.push_back(CaptionHead(s) + locked + "\n" + gap + label + ":" +
+                                      Text(kHints[kSongHint[s]], language));
   }
 }
 

@@ -1,6 +1,7 @@
 // The bonus's outer frame: from the hit to the payout's start, and from its end back to normal play.
 #include "common/mode_rules.h"
 #include "common/stored_keys.h"
+#include "content/texts.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/store.h"
@@ -98,13 +99,6 @@ void VeskoPlay::BONUS_MAIN_END(float dt) {
   SYS_INIT_KAITEN_NUM(DIN_GAME_MODE);
   DELETE_AB_DATA_ALL();
   if (ALREADY_TAP_BIG_GRAPH_CHANGE_FLG == 0) {
-    const char* line2;
-    switch (setting_lang_type) {
-      case 1: line2 = "ココをタップすると拡大表示"; break;
-      case 2: line2 = "Tap here! You can see wide graph!"; break;
-      case 3: line2 = "點擊這裡！你可以看到寬顯示屏！"; break;
-      default: line2 = "点击这里！你可以看到宽显示屏！"; break;
-    }
-    DSP_TERMINAL_MESSAGE_W(0.1f, 3, 0.76f * WIN_SIZE.height, "↑", line2);
+    DSP_TERMINAL_MESSAGE_W(0.1f, 3, 0.76f * WIN_SIZE.height, "↑", Text(TextId::wide_graph_hint, setting_lang_type));
   }
 }

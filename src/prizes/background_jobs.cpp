@@ -1,5 +1,6 @@
 #include "play/vesko_play.h"
 
+#include "content/texts.h"
 #include "platform/director.h"
 #include "platform/log.h"
 
@@ -28,10 +29,8 @@ void VeskoPlay::RCV_TwitterResponceAndroid(int code) {
     if (setting_lang_type == LANG_JAPANESE) DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, y, "【御礼】", "ツイートありがとう！");
   } else if (code == -1) {
     pv::Log("VeskoPlay::RCV_TwitterResponceAndroid(%d) no share client", code);
-    if (setting_lang_type == LANG_JAPANESE)
-      DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, y, "【お知らせ】", "ツイートクライアントアプリが必要です");
-    else
-      DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, y, "【Notice】", "Not found tweet client application");
+    DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, y, Text(TextId::share_client_missing_title, setting_lang_type),
+                           Text(TextId::share_client_missing, setting_lang_type));
   } else {
     pv::Log("VeskoPlay::RCV_TwitterResponceAndroid(%d) cancelled", code);
   }

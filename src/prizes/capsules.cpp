@@ -8,6 +8,7 @@
 #include "common/enemy_sprite.h"
 #include "common/mode_rules.h"
 #include "common/stored_keys.h"
+#include "content/texts.h"
 #include "platform/actions_ease.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
@@ -314,10 +315,7 @@ int VeskoPlay::GET_GACHA_ANIMAL_NO() {
   int animal;
   if (count <= 1) {
     animal = 0;
-    static const char* const kOpened[4] = {"図鑑機能が解放されました！", "Collection has opened!",
-                                           "圖畫書的功能已開通！", "图画书的功能已开通！"};
-    const int lang = setting_lang_type >= 1 && setting_lang_type <= 3 ? setting_lang_type : 4;
-    DSP_TERMINAL_MESSAGE_S(2.3f, 3, 0.36f * WIN_SIZE.height, kOpened[lang - 1]);
+    DSP_TERMINAL_MESSAGE_S(2.3f, 3, 0.36f * WIN_SIZE.height, Text(TextId::collection_opened, setting_lang_type));
   } else if (count == 2) {
     animal = 1;
   } else {
@@ -380,33 +378,12 @@ int VeskoPlay::GET_GACHA_MAJAN_PI_NO() {
 
 bool VeskoPlay::PI_COLLECTION_MSG_LINES(std::string& line1, std::string& line2, bool& unlock) {
   static const char* const kHonours[7] = {"東", "南", "西", "北", "白", "発", "中"};
-  // Line 1 by suit, for languages 1, 2, and 3 with the others.
-  static const char* const kProgress[4][3] = {
-      {"取得ピンズ牌 (%d/9) %s %s %s %s %s %s %s %s %s", "Circle tiles(%d/9) %s %s %s %s %s %s %s %s %s",
-       "得到 筒子牌 (%d/9) %s %s %s %s %s %s %s %s %s"},
-      {"取得マンズ牌 (%d/9) %s %s %s %s %s %s %s %s %s", "Character tiles(%d/9) %s %s %s %s %s %s %s %s %s",
-       "得到 萬子牌 (%d/9) %s %s %s %s %s %s %s %s %s"},
-      {"取得ソウズ牌 (%d/9) %s %s %s %s %s %s %s %s %s", "Bamboo tiles(%d/9) %s %s %s %s %s %s %s %s %s",
-       "得到 索子牌 (%d/9) %s %s %s %s %s %s %s %s %s"},
-      {"取得字牌 (%d/7) %s %s %s %s %s %s %s", "Dragons & Winds(%d/7) %s %s %s %s %s %s %s",
-       "得到 風牌/三元牌 (%d/7) %s %s %s %s %s %s %s"},
-  };
-  // Line 2 by suit, for languages 1, 2, 3 and the others.
-  static const char* const kUnlock[3][4] = {
-      {"ピンズモードが解放されました！", "Release the Circles mode!", "筒子模式 開啟！", "筒子模式 开启！"},
-      {"マンズモードが解放されました！", "Release the Character mode!", "萬子模式 開啟！", "萬子模式 开启！"},
-      {"ソウズモードが解放されました！", "Release the Bamboos mode!", "索子模式 開啟！", "索子模式 开启！"},
-  };
-  static const char* const kHint[4][4] = {
-      {"全てのピンズが揃えばピンズモード解放！", "Let's collect all the Circle tiles!", "讓我們收集所有的筒子牌！",
-       "让我们收集所有的筒子牌！"},
-      {"全てのマンズが揃えばマンズモード解放！", "Let's collect all the Character tiles!", "讓我們收集所有的萬子牌！",
-       "让我们收集所有的萬子牌！"},
-      {"全てのソウズが揃えばソウズモード解放！", "Let's collect all the Bamboo tiles!", "讓我們收集所有的索子牌！",
-       "让我们收集所有的索子牌！"},
-      {"", "Let's collect all the Dragons & Winds tiles!", "讓我們收集所有的 風牌/三元牌！",
-       "让我们收集所有的 風牌/三元牌！"},
-  };
+  // Line 1 by suit; line 2 the hint while tiles are missing, or the mode the set opens.
+  static const TextId kProgress[4] = {TextId::tiles_collected_pin, TextId::tiles_collected_man,
+                                      TextId::tiles_collected_sou, TextId::tiles_collected_honours};
+  static const TextId kUnlock[3] = {TextId::mode_released_pin, TextId::mode_released_man, TextId::mode_released_sou};
+  static const TextId kHint[4] = {TextId::tiles_hint_pin, TextId::tiles_hint_man, TextId::tiles_hint_sou,
+                                  TextId::tiles_hint_honours};
   unlock = false;
   const SuitOfMode suits[4] = {
       {SYS_G_GACHA_PIN_OPEN_FLG, 9, &MODE_1_PIN_LOCK},
@@ -427,19 +404,19 @@ bool VeskoPlay::PI_COLLECTION_MSG_LINES(std::string& line1, std::string& line2, 
       cells[i] = "-";
     }
   }
-  const int lang1 = setting_lang_type == 1 ? 0 : setting_lang_type == 2 ? 1 : 2;
+  const int lang = setting_lang_type;
   char buf[512];
-  std::snprintf(buf, sizeof buf, kProgress[s][lang1], held, cells[0].c_str(), cells[1].c_str(), cells[2].c_str(),
+  std::snprintf(buf, sizeof buf, Text(kProgress[s], lang), held, cells[0].c_str(), cells[1].c_str(), cells[2].c_str(),
                 cells[3].c_str(), cells[4].c_str(), cells[5].c_str(), cells[6].c_str(), cells[7].c_str(),
                 cells[8].c_str());
   line1 = buf;
-  const int lang2 = setting_lang_type >= 1 && setting_lang_type <= 3 ? setting_lang_type - 1 : 3;
   if (held < suit.count) {
-    line2 = kHint[s][lang2];
+    // The Japanese game gives no hint for the honours.
+    line2 = s == 3 && lang == LANG_JAPANESE ? "" : Text(kHint[s], lang);
     return true;
   }
   if (suit.lock && *suit.lock == 1) {
-    line2 = kUnlock[s][lang2];
+    line2 = Text(kUnlock[s], lang);
     unlock = true;
     return true;
   }

@@ -11,6 +11,7 @@
 #include "common/popup_window.h"
 #include "common/push_button.h"
 #include "common/store_links.h"
+#include "content/texts.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
 #include "platform/control_button.h"
@@ -38,21 +39,6 @@ std::string IconName(int row) {
   char name[48];
   std::snprintf(name, sizeof name, "QVAN_APP_ICON_%02d.png", row + 1);
   return name;
-}
-
-struct Notice {
-  const char* line1;
-  const char* line2;
-};
-
-// Why settling waits: held balls or a running spin.
-Notice SettleRefusal(int lang) {
-  switch (lang) {
-    case LANG_JAPANESE: return {"【お知らせ】", "保留玉を消化しないと精算できません"};
-    case LANG_ENGLISH: return {"【Notice】", "Please Change OFF the handle!"};
-    case LANG_TRADITIONAL_CHINESE: return {"【通知】", "請更改OFF手柄！"};
-    default: return {"【通知】", "请更改OFF手柄！"};
-  }
 }
 
 }  // namespace
@@ -197,8 +183,10 @@ void VeskoPlay::SEISAN_BTN_TOUCH_UP(pv::Ref* sender) {
   }
   if (DIN_LAMP_PIKA_NUM_MJ > 0 || NOW_KAITEN_FLG != 0) {
     pv::Log("VeskoPlay::SEISAN_BTN_TOUCH_UP() lamps=%d spin=%d, not now", DIN_LAMP_PIKA_NUM_MJ, NOW_KAITEN_FLG);
-    const Notice n = SettleRefusal(setting_lang_type);
-    DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, static_cast<float>(WinSize().height * 0.36), n.line1, n.line2);
+    // Why settling waits: held balls or a running spin.
+    DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, static_cast<float>(WinSize().height * 0.36),
+                           Text(TextId::notice_title, setting_lang_type),
+                           Text(TextId::settle_refused, setting_lang_type));
     return;
   }
   // The game end refuses a second ending itself, should the game have ended meanwhile.

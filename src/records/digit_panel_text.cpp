@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/play_mode.h"
+#include "content/texts.h"
 
 namespace {
 
@@ -38,31 +39,19 @@ const DigitPanelLabel kLabels[DigitPanelText::kLabelCount] = {
   {54505, D::BallDifference, L::Caption, nullptr, -1, 0.16f, -1, 0.2f, 2, 0.15f * 0.16f},
 };
 
-// Japanese, English, traditional Chinese, simplified Chinese.
-const char* const kCaptions[6][4] = {
-  {"当", "HIT", "命中", "命中"},
-  {"回転", "CNT", "迴轉", "回转"},
-  {"総回転", "CNT ALL", "總迴轉", "总回转"},
-  {"回転率", "ROLL R.", "迴轉率", "回转率"},
-  {"確率", "RATE", "確率", "确率"},
-  {"差玉", "BALL ", "差球", "差球"},
+const TextId kCaptions[6] = {
+  TextId::digit_caption_hits, TextId::digit_caption_spins, TextId::digit_caption_total_spins,
+  TextId::digit_caption_rotation_rate, TextId::digit_caption_hit_probability, TextId::digit_caption_ball_difference,
 };
 const float kEnglishFactor[6] = {1.0f, 1.0f, 0.76f, 0.8f, 0.9f, 0.86f};
 // clang-format on
-
-int LanguageColumn(int languageType) {
-  if (languageType == LANG_JAPANESE) return 0;
-  if (languageType == LANG_ENGLISH) return 1;
-  if (languageType == LANG_TRADITIONAL_CHINESE) return 2;
-  return 3;
-}
 
 }  // namespace
 
 const DigitPanelLabel* DigitPanelText::LABELS() { return kLabels; }
 
 const char* DigitPanelText::CAPTION(DigitDisplay display, int languageType) {
-  return kCaptions[static_cast<int>(display)][LanguageColumn(languageType)];
+  return Text(kCaptions[static_cast<int>(display)], languageType);
 }
 
 float DigitPanelText::CAPTION_SIZE_FACTOR(DigitDisplay display, int languageType) {

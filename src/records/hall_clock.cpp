@@ -5,6 +5,7 @@
 
 #include "common/mode_rules.h"
 #include "common/play_mode.h"
+#include "content/texts.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ std::string HallClock::CALC_TIME_STAMP_REMAIN(int mode, int languageType) const 
   const long long h = r / 3600;
   long long mi = (r % 3600) / 60;
   if (r % 60 > 0) mi += 1;
-  const char* format = languageType == LANG_JAPANESE              ? "残 %lldh %lldm"
-                       : languageType == LANG_ENGLISH             ? "LIMIT %lldh %lldm"
-                       : languageType == LANG_TRADITIONAL_CHINESE ? "剩餘 %lldh %lldm"
-                                                                  : "剩余 %lldh %lldm";
   char buf[48];
-  std::snprintf(buf, sizeof buf, format, h, mi);
+  std::snprintf(buf, sizeof buf, Text(TextId::hall_clock_remain, languageType), h, mi);
   return buf;
 }

@@ -8,18 +8,9 @@
 #include "common/mode_rules.h"
 #include "common/money.h"
 #include "common/play_mode.h"
+#include "content/texts.h"
 
 namespace {
-
-// Row of a four-way table: Japanese, English, traditional Chinese, every other value.
-int LangRow(int languageType) {
-  switch (languageType) {
-    case LANG_JAPANESE: return 0;
-    case LANG_ENGLISH: return 1;
-    case LANG_TRADITIONAL_CHINESE: return 2;
-    default: return 3;
-  }
-}
 
 // Zero, below zero, above zero.
 int SignCol(int balls) { return balls == 0 ? 0 : (balls < 0 ? 1 : 2); }
@@ -36,101 +27,65 @@ std::string Format(const char* fmt, ...) {
 
 long long Magnitude(long long v) { return v < 0 ? -v : v; }
 
-// Balls first, then money; both print as long long, whatever the mode.
-const char* const kLive[4][3][3] = {
-    {{"最大： %lld個( %lld円)", "最大：-%lld個(-%lld円)", "最大：+%lld個(+%lld円)"},
-     {"最低： %lld個( %lld円)", "最低：-%lld個(-%lld円)", "最低：+%lld個(+%lld円)"},
-     {"現在： %lld個( %lld円)", "現在：-%lld個(-%lld円)", "現在：+%lld個(+%lld円)"}},
-    {{"ＭＡＸ： %lldpt( $%lld)", "ＭＡＸ：-%lldpt(-$%lld)", "ＭＡＸ：+%lldpt(+$%lld)"},
-     {"ＭＩＮ： %lldpt( $%lld)", "ＭＩＮ：-%lldpt(-$%lld)", "ＭＩＮ：+%lldpt(+$%lld)"},
-     {"ＮＯＷ： %lldpt( $%lld)", "ＮＯＷ：-%lldpt(-$%lld)", "ＮＯＷ：+%lldpt(+$%lld)"}},
-    {{"最大： %lld個( %lld元)", "最大：-%lld個(-%lld元)", "最大：+%lld個(+%lld元)"},
-     {"最低： %lld個( %lld元)", "最低：-%lld個(-%lld元)", "最低：+%lld個(+%lld元)"},
-     {"現在： %lld個( %lld元)", "現在：-%lld個(-%lld元)", "現在：+%lld個(+%lld元)"}},
-    {{"最大： %lld個( %lld元)", "最大：-%lld個(-%lld元)", "最大：+%lld個(+%lld元)"},
-     {"最低： %lld個( %lld元)", "最低：-%lld個(-%lld元)", "最低：+%lld個(+%lld元)"},
-     {"现在： %lld個( %lld元)", "现在：-%lld個(-%lld元)", "现在：+%lld個(+%lld元)"}},
+using T = TextId;
+
+// Balls first, then money; both print as long long, whatever the mode. By value, then sign.
+const TextId kLive[3][3] = {
+    {T::slump_live_max_zero, T::slump_live_max_minus, T::slump_live_max_plus},
+    {T::slump_live_min_zero, T::slump_live_min_minus, T::slump_live_min_plus},
+    {T::slump_live_now_zero, T::slump_live_now_minus, T::slump_live_now_plus},
 };
 
-// Money first, then balls; Chinese shares one table.
-const char* const kSheet[3][3][3] = {
-    {{"収支：  %lld円(%lld個)", "収支： -%lld円(-%lld個)", "収支： +%lld円(+%lld個)"},
-     {"最大： %lld円(%lld個)", "最大： -%lld円(-%lld個)", "最大： +%lld円(+%lld個)"},
-     {"最低： %lld円(%lld個)", "最低： -%lld円(-%lld個)", "最低： +%lld円(+%lld個)"}},
-    {{"SCORE：  $%lld(%lldpt)", "SCORE： -$%lld(-%lldpt)", "SCORE： +$%lld(+%lldpt)"},
-     {"ＭＡＸ： $%lld(%lldpt)", "ＭＡＸ： -$%lld(-%lldpt)", "ＭＡＸ： +$%lld(+%lldpt)"},
-     {"ＭＩＮ： $%lld(%lldpt)", "ＭＩＮ： -$%lld(-%lldpt)", "ＭＩＮ： +$%lld(+%lldpt)"}},
-    {{"比分：  %lld元(%lld個)", "比分： -%lld元(-%lld個)", "比分： +%lld元(+%lld個)"},
-     {"最大： %lld元(%lld個)", "最大： -%lld元(-%lld個)", "最大： +%lld元(+%lld個)"},
-     {"最低： %lld元(%lld個)", "最低： -%lld元(-%lld個)", "最低： +%lld元(+%lld個)"}},
+// Money first, then balls.
+const TextId kSheet[3][3] = {
+    {T::slump_sheet_balance_zero, T::slump_sheet_balance_minus, T::slump_sheet_balance_plus},
+    {T::slump_sheet_max_zero, T::slump_sheet_max_minus, T::slump_sheet_max_plus},
+    {T::slump_sheet_min_zero, T::slump_sheet_min_minus, T::slump_sheet_min_plus},
 };
 
-const char* const kTitle[6][4] = {
-    {"【エンタメモード結果】", "【Result:Low Speed mode】", "【低速模式結果】", "【低速模式结果】"},
-    {"【ピンズモード結果】", "【Result:Circle mode】", "【筒子模式結果】", "【筒子模式结果】"},
-    {"【マンズモード結果】", "【Result:Character mode】", "【萬子模式結果】", "【萬子模式结果】"},
-    {"【ソウズモード結果】", "【Result:Bamboo mode】", "【索子模式結果】", "【索子模式结果】"},
-    {"【スペシャルモード結果】", "【Result:Special mode】", "【特殊模式結果】", "【特殊模式结果】"},
-    {"【保留4回転モード結果】", "【Result:Short mode】", "【四旋轉模式結果】", "【四旋转模式结果】"},
-};
-
-const char* const kHits[4] = {"当たり： %d回", "HIT： %d", "命中： %d回", "命中： %d回"};
-const char* const kRate[4] = {"回転率：%2.1f  総回転数：%d回", "ROLL RATE：%2.1f  CNT ALL：%d",
-                              "迴轉率：%2.1f  總迴轉數：%d回", "回转率：%2.1f  总回转数：%d回"};
-const char* const kMachineShort[4] = {"SPEC 保留連確率:1/%d x4回", "[SPEC]HIT RATE:1/%d x4", "SPEC 連莊概率:1/%d x4回",
-                                      "SPEC 连庄概率:1/%d x4回"};
-const char* const kMachine[4] = {"SPEC確率 通常:1/%d 保留連:1/%d x4回", "[SPEC]HIT RATE:1/%d C. HIT RATE:1/%d x4",
-                                 "SPEC 命中率:1/%d 連莊概率:1/%d x4回", "SPEC 命中率:1/%d 连庄概率:1/%d x4回"};
-const char* const kChainCount[4] = {"最大保留連: %d連チャン", "MAX C. HIT: %d", "最大連莊: %d連莊", "最大连庄: %d连庄"};
-const char* const kChainOnce[4] = {"最大保留連: なし(単発のみ)", "MAX C. HIT: NONE(Once Only)", "最大連莊: 無(単発)",
-                                   "最大连庄: 無(単発)"};
-const char* const kChainNone[4] = {"最大保留連: なし", "MAX C. HIT: NONE", "最大連莊: 無", "最大连庄: 無"};
-const char* const kYamiCut[4] = {"闇を切り裂いた数： %d回", "Darkness cut： %d", "黑暗切數： %d回", "黑暗切数： %d回"};
-const char* const kContinue[4] = {"SPEC 保留連継続率: %2.1f ％", "[SPEC]Persistence rate: %2.1f ％",
-                                  "SPEC 連莊持久化率: %2.1f ％", "SPEC 连庄持久化率: %2.1f ％"};
+const TextId kTitle[6] = {T::slump_title_entame, T::slump_title_pin, T::slump_title_man,
+                          T::slump_title_sou,    T::slump_title_spe, T::slump_title_horyu};
 
 }  // namespace
 
 std::string SlumpGraphText::LIVE_VALUE_TEXT(Live which, int balls, int languageType, int mode) {
-  const char* fmt = kLive[LangRow(languageType)][static_cast<int>(which)][SignCol(balls)];
+  const char* fmt = Text(kLive[static_cast<int>(which)][SignCol(balls)], languageType);
   return Format(fmt, Magnitude(balls), Magnitude(MoneyForBalls(balls, languageType, mode)));
 }
 
 std::string SlumpGraphText::SHEET_VALUE_TEXT(Sheet which, int balls, int languageType, int mode) {
-  const int row = LangRow(languageType) > 2 ? 2 : LangRow(languageType);
-  const char* fmt = kSheet[row][static_cast<int>(which)][SignCol(balls)];
+  const char* fmt = Text(kSheet[static_cast<int>(which)][SignCol(balls)], languageType);
   return Format(fmt, Magnitude(MoneyForBalls(balls, languageType, mode)), Magnitude(balls));
 }
 
 std::string SlumpGraphText::SHEET_TITLE_TEXT(int mode, int languageType) {
-  return kTitle[RulesOf(mode).sheetTitleRow][LangRow(languageType)];
+  return Text(kTitle[RulesOf(mode).sheetTitleRow], languageType);
 }
 
 std::string SlumpGraphText::SHEET_HITS_TEXT(int hits, int languageType) {
-  return Format(kHits[LangRow(languageType)], hits);
+  return Format(Text(T::slump_hits, languageType), hits);
 }
 
 std::string SlumpGraphText::SHEET_RATE_TEXT(float rate, int totalSpins, int languageType) {
-  return Format(kRate[LangRow(languageType)], static_cast<double>(rate), totalSpins);
+  return Format(Text(T::slump_rate, languageType), static_cast<double>(rate), totalSpins);
 }
 
 std::string SlumpGraphText::SHEET_MACHINE_TEXT(int mode, int odds, int horyuOdds, int languageType) {
   // One odds for all spins: only the hold odds are shown.
-  if (RulesOf(mode).hitOdds.holdOdds.empty()) return Format(kMachineShort[LangRow(languageType)], horyuOdds);
-  return Format(kMachine[LangRow(languageType)], odds, horyuOdds);
+  if (RulesOf(mode).hitOdds.holdOdds.empty()) return Format(Text(T::slump_machine_short, languageType), horyuOdds);
+  return Format(Text(T::slump_machine, languageType), odds, horyuOdds);
 }
 
 std::string SlumpGraphText::SHEET_CHAIN_TEXT(int chain, int languageType) {
-  const int l = LangRow(languageType);
-  if (chain > 1) return Format(kChainCount[l], chain);
-  return chain == 1 ? kChainOnce[l] : kChainNone[l];
+  if (chain > 1) return Format(Text(T::slump_chain_count, languageType), chain);
+  return Text(chain == 1 ? T::slump_chain_once : T::slump_chain_none, languageType);
 }
 
 std::string SlumpGraphText::SHEET_MODE_TEXT(int mode, int yamiCut, int horyuOdds, int languageType) {
-  const int l = LangRow(languageType);
   switch (RulesOf(mode).sheetModeLine) {
-    case SheetModeLine::kDarknessCuts: return Format(kYamiCut[l], yamiCut);
-    case SheetModeLine::kContinueRate: return Format(kContinue[l], static_cast<double>(HORYU_CONTINUE_RATE(horyuOdds)));
+    case SheetModeLine::kDarknessCuts: return Format(Text(T::slump_yami_cut, languageType), yamiCut);
+    case SheetModeLine::kContinueRate:
+      return Format(Text(T::slump_continue_rate, languageType), static_cast<double>(HORYU_CONTINUE_RATE(horyuOdds)));
     case SheetModeLine::kNone: break;
   }
   return "";

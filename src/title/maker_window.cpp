@@ -7,6 +7,7 @@
 #include "common/popup_window.h"
 #include "common/push_button.h"
 #include "common/store_links.h"
+#include "content/texts.h"
 #include "platform/control_button.h"
 #include "platform/label.h"
 #include "platform/log.h"
@@ -62,7 +63,9 @@ void Vesko_Top::DSP_QVAN_WINDOW() {
   const float area = 0.32f * 768, top = 0.47f * 768 + area / 2;
   const float lineH = area / THANKS_LINK_NUM * 0.64f;
   const float gap = (area - THANKS_LINK_NUM * lineH) / (THANKS_LINK_NUM + 1);
-  bool ja = setting_lang_type == 1;
+  static const TextId kRoles[8] = {TextId::credit_role_1, TextId::credit_role_2, TextId::credit_role_3,
+                                   TextId::credit_role_4, TextId::credit_role_5, TextId::credit_role_6,
+                                   TextId::credit_role_7, TextId::credit_role_8};
   for (int k = 0; k < THANKS_LINK_NUM && panel; ++k) {
     float y = top - gap - lineH / 2 - k * (gap + lineH);
     if (pv::ControlButton* link = PushButton::create("TOUMEI_100.png", 320.0f / 100, lineH / 100, pv::Size(100, 100))) {
@@ -72,8 +75,9 @@ void Vesko_Top::DSP_QVAN_WINDOW() {
       PushButton::connect(link, this,
                           {nullptr, PushButton::bind(this, &Vesko_Top::PUSH_THANKS_LINK_RAZOV), nullptr, nullptr});
     }
-    std::string text = ja ? std::string(StoreLinks::kCreditRolesJa[k]) + ":「" + StoreLinks::kCreditParties[k] + "」"
-                          : std::string(StoreLinks::kCreditRolesOther[k]) + ": " + StoreLinks::kCreditParties[k];
+    char text[256];
+    std::snprintf(text, sizeof text, Text(TextId::credit_line, setting_lang_type), Text(kRoles[k], setting_lang_type),
+                  StoreLinks::kCreditParties[k]);
     if (pv::Label* label = pv::Label::createWithSystemFont(text, "Helvetica", lineH)) {
       label->setColor(pv::Color3B(255, 255, 0));
       label->setAnchorPoint(pv::Vec2(0, 0.5f));

@@ -3,6 +3,7 @@
 #include "common/message_ticker.h"
 #include "common/play_mode.h"
 #include "common/stored_keys.h"
+#include "content/texts.h"
 #include "platform/director.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -16,20 +17,6 @@ int Collected(const int* flags, int n) {
   for (int i = 0; i < n; ++i)
     if (flags[i] == 1) ++count;
   return count;
-}
-
-struct Notice {
-  const char* line1;
-  const char* line2;
-};
-
-Notice ShortModeNotice(int lang) {
-  switch (lang) {
-    case 1: return {"【お知らせ】", "保留4回転モード オープン!"};
-    case 2: return {"【Notice】", "Short Mode has opened!"};
-    case 3: return {"【通知】", "四旋轉模式已開通！"};
-    default: return {"【通知】", "四旋转模式已开通！"};
-  }
 }
 
 }  // namespace
@@ -72,8 +59,8 @@ void Vesko_Top::READ_GAME_MODE_LOCK() {
     StoredKeys::writeInt(s, StoreKey::MODE_5_SHORT_LOCK, 0);
     s.flush();
     pv::Log("Vesko_Top::READ_GAME_MODE_LOCK() short mode opened");
-    Notice n = ShortModeNotice(setting_lang_type);
-    DSP_TERMINAL_MESSAGE_W(4.5f, 3.0f, 0.7f * WIN_SIZE.height, n.line1, n.line2);
+    DSP_TERMINAL_MESSAGE_W(4.5f, 3.0f, 0.7f * WIN_SIZE.height, Text(TextId::notice_title, setting_lang_type),
+                           Text(TextId::short_mode_opened, setting_lang_type));
   }
   pv::Log("Vesko_Top::READ_GAME_MODE_LOCK() locks %d %d %d %d %d", MODE_1_PIN_LOCK, MODE_2_MAN_LOCK, MODE_3_SOU_LOCK,
           MODE_4_JI_HAI_LOCK, MODE_5_SHORT_LOCK);

@@ -9,6 +9,7 @@
 #include "common/popup_window.h"
 #include "common/push_button.h"
 #include "common/stored_keys.h"
+#include "content/texts.h"
 #include "platform/actions_instant.h"
 #include "platform/actions_interval.h"
 #include "platform/label.h"
@@ -26,43 +27,26 @@ constexpr int kPageLabelTag = 300;
 const int kValueTags[6] = {105, 106, 107, 108, 109, 200};
 constexpr const char* kEmptyRank = " -          ";
 
-const char* const kRowTitles[7][4] = {
-    {"最大当たり", "MAX HIT", "最大命中", "最大命中"},
-    {"累計当たり", "TOTAL HIT", "總命中", "总命中"},
-    {"最大収支", "MAX INCOME", "最大收入", "最大收入"},
-    {"累計収支", "TOTAL INCOME", "總收入", "总收入"},
-    {"最大保留連", "MAX Continuous HIT", "最大連莊", "最大连庄"},
-    {"総プレイ数", "TOTAL PLAY", "總遊戲數", "总游戏数"},
-    {"収支ランキング BEST5", "INCOME RANKING BEST5", "收入排行 BEST5", "收入排行 BEST5"},
-};
+using T = TextId;
 
-const char* const kPageTitles[6][4] = {
-    {"①【エンタメモード DATA】", "①【Low Speed mode DATA】", "①【低速模式 DATA】", "①【低速模式 DATA】"},
-    {"②【ピンズモード DATA】", "②【Circle mode DATA】", "②【筒子模式 DATA】", "②【筒子模式 DATA】"},
-    {"③【マンズモード DATA】", "③【Character mode DATA】", "③【萬子模式 DATA】", "③【萬子模式 DATA】"},
-    {"④【ソウズモード DATA】", "④【Bamboo mode DATA】", "④【索子模式 DATA】", "④【索子模式 DATA】"},
-    {"⑤【スペシャルモード DATA】", "⑤【Special mode DATA】", "⑤【特殊模式 DATA】", "⑤【特殊模式 DATA】"},
-    {"⑥【保留4回転モード DATA】", "⑥【Short mode DATA】", "⑥【四旋轉模式 DATA】", "⑥【四旋转模式 DATA】"},
-};
+const TextId kRowTitles[7] = {T::records_max_hits,      T::records_total_hits, T::records_max_income,
+                              T::records_total_income,  T::records_max_chain,  T::records_total_plays,
+                              T::records_income_ranking};
 
-// Column of the text tables: 1, 2, 3, and any other language.
-int Column(int lang) { return lang >= 1 && lang <= 3 ? lang - 1 : 3; }
+const TextId kPageTitles[6] = {T::records_page_entame, T::records_page_pin, T::records_page_man,
+                               T::records_page_sou,    T::records_page_spe, T::records_page_horyu};
 
 std::string Count(long long n, int lang) {
   char text[48];
-  std::snprintf(text, sizeof text, lang == 2 ? "%lld" : "%lld回", n);
+  std::snprintf(text, sizeof text, Text(T::records_count, lang), n);
   return text;
 }
 
-// English writes the sign before the dollar; the others keep it in the number.
+// The sign goes before the currency, which English writes first.
 std::string Money(long long amount, int lang) {
   char text[48];
-  if (lang == 1)
-    std::snprintf(text, sizeof text, "%lld円", amount);
-  else if (lang == 2)
-    std::snprintf(text, sizeof text, amount >= 0 ? "$%lld" : "-$%lld", amount >= 0 ? amount : -amount);
-  else
-    std::snprintf(text, sizeof text, "%lld元", amount);
+  std::snprintf(text, sizeof text, Text(amount >= 0 ? T::records_money : T::records_money_negative, lang),
+                amount >= 0 ? amount : -amount);
   return text;
 }
 
@@ -115,12 +99,12 @@ void Vesko_Top::MAKE_MODE_RESULT_DATA(int page) {
   for (int r = 0; r < 6; ++r) {
     pv::Label* title = MakeLabel(panel, titleFont, lang == 2 ? 0.8f * kFontSize : kFontSize, topLeft, 0.15f,
                                  0.88f - 0.06f * r, 5 + r, COL_WHITE, 0);
-    if (title) title->setString(kRowTitles[r][Column(lang)]);
+    if (title) title->setString(Text(kRowTitles[r], lang));
     MakeLabel(panel, "AppleGothic", kFontSize, topRight, 0.85f, 0.88f - 0.06f * r, kValueTags[r], COL_WHITE, 0);
   }
   pv::Label* heading =
       MakeLabel(panel, titleFont, kFontSize, topLeft, lang == 2 ? 0.16f : 0.2f, 0.5f, 11, COL_WHITE, 0);
-  if (heading) heading->setString(kRowTitles[6][Column(lang)]);
+  if (heading) heading->setString(Text(kRowTitles[6], lang));
   for (int n = 0; n < 5; ++n) {
     float y = 0.45f - 0.05f * n;
     pv::Label* rank = MakeLabel(panel, "AppleGothic", kFontSize, topLeft, 0.2f, y, 12 + n, COL_WHITE, 0);
@@ -166,7 +150,7 @@ void Vesko_Top::CHG_MODE_RESULT_DATA(int mode) {
   int lang = setting_lang_type;
   int m = ModeSlot(mode);
   auto* title = static_cast<pv::Label*>(panel->getChildByTag(4));
-  title->setString(IsPlayMode(mode) ? kPageTitles[mode][Column(lang)] : "");
+  title->setString(IsPlayMode(mode) ? Text(kPageTitles[mode], lang) : "");
   title->setColor(RulesOf(mode).gold ? COL_MAGENTA : COL_GREEN);
 
   pv::KeyValueStore& s = store();

@@ -66,8 +66,10 @@ std::vector<Include> QuotedIncludes(const fs::path& file, std::vector<int>* thir
 }
 
 // Every edge outside the table, as "file:line includes target (why)"; `rules` lists the rules
-// library's sources relative to `src`.
-std::vector<std::string> LayerViolations(const fs::path& src, const std::set<std::string>& rules) {
+// library's sources relative to `src`; `generated` holds the headers the build makes (the text ids),
+// which count as files of their folder.
+std::vector<std::string> LayerViolations(const fs::path& src, const std::set<std::string>& rules,
+                                         const fs::path& generated = {}) {
   std::vector<std::string> out;
   std::vector<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -81,7 +83,7 @@ std::vector<std::string> LayerViolations(const fs::path& src, const std::set<std
     std::vector<int> thirdParty;
     for (const Include& inc : QuotedIncludes(src / rel, &thirdParty)) {
       const std::string where = rel + ":" + std::to_string(inc.line) + " includes " + inc.target;
-      if (!fs::exists(src / inc.target)) {
+      if (!fs::exists(src / inc.target) && (generated.empty() || !fs::exists(generated / inc.target))) {
         out.push_back(where + " (no such file under src/)");
         continue;
       }
@@ -141,7 +143,7 @@ TEST(Layering, TheTreeKeepsToTheTable) {
 
   const fs::path src = fs::path(PLIMVORA_SOURCE_DIR) / "src";
   for (const auto& [dir, _] : kAllowed) EXPECT_TRUE(fs::is_directory(src / dir)) << dir;
-  const std::vector<std::string> bad = LayerViolations(src, rules);
+  const std::vector<std::string> bad = LayerViolations(src, rules, fs::path(PLIMVORA_BINARY_DIR) / "generated");
   EXPECT_TRUE(bad.empty()) << "edges outside the layer table:\n" << Joined(bad);
 }
 
