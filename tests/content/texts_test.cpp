@@ -152,11 +152,9 @@ TEST(Texts, TheGeneratorRefusesABrokenCatalogue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScratchDir dir;
-    {
-      std::ofstream(dir.file("texts.tsv")) << c.text;
-    }
-    const std::string command = std::string(PLIMVORA_TEXT_GEN) + " " + dir.file("texts.tsv") + " " + dir.path() +
-                                " 2>" + dir.file("err.txt");
+    { std::ofstream(dir.file("texts.tsv")) << c.text; }
+    const std::string command =
+        std::string(PLIMVORA_TEXT_GEN) + " " + dir.file("texts.tsv") + " " + dir.path() + " 2>" + dir.file("err.txt");
     const int status = std::system(command.c_str());
     std::stringstream err;
     err << std::ifstream(dir.file("err.txt")).rdbuf();
