@@ -151,7 +151,7 @@ class WindowMonkey : public TitleFixture {
 
   VeskoPlay* Play() const { return ShownLayer<VeskoPlay>(); }
   RazovZukan* Zukan() const { return ShownLayer<RazovZukan>(); }
-  bool TitleShown() const { return ShownLayer<Vesko_Top>() == top_; }
+  bool TitleShown() const { return ShownLayer<TopProbe>() == top_; }
 
   // The windows of the scene shown, or null.
   const WindowSet* ShownWindows() const {
@@ -290,7 +290,7 @@ class WindowMonkey : public TitleFixture {
   }
 
   void CheckTitle() {
-    Vesko_Top* t = top_;
+    TopProbe* t = top_;
     const WindowSet& w = t->WINDOWS;
     if (w.count() > 1) Fail("two title windows");
     const std::string stray =
@@ -374,7 +374,7 @@ class WindowMonkey : public TitleFixture {
 
  private:
   std::mt19937 rng_;
-  Vesko_Top* top_ = nullptr;
+  TopProbe* top_ = nullptr;
   int frame_ = 0;
   int titleClosing_ = 0, playClosing_ = 0;
   int windowSince_ = -1, hiSimSince_ = -1;
