@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/razov_zukan.h"
+#include "collection/zukan_probe.h"
 #include "common/net_launcher.h"
 #include "platform/control_button.h"
 #include "platform/files.h"
@@ -176,7 +176,7 @@ class WindowMonkey : public TitleFixture {
       places.push_back(pv::Vec2(320, 700));  // reels
     } else if (RazovZukan* zukan = Zukan()) {
       layer = zukan;
-      tags = zukan->TOUCH_TAG_LIST;
+      tags = ZukanProbe::Of(zukan, &ZukanProbe::TOUCH_TAG_LIST);
     }
     if (!layer) return places;
     for (int tag : tags)

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "collection/razov_zukan.h"
+#include "collection/zukan_probe.h"
 #include "common/stored_keys.h"
 #include "platform/director.h"
 #include "platform/event_dispatcher.h"
@@ -77,7 +77,7 @@ TEST_F(SongFlagsTest, UnlocksAndCollectsAreFlushedAndReadByTheCollection) {
   EXPECT_FALSE(store_->has("SYS_GET_GACHA_CHARA_FLG_24"));
   EXPECT_FALSE(store_->has("SYS_SONG_OPEN_FLG_-1"));
 
-  RazovZukan* zukan = RazovZukan::create();
+  ZukanProbe* zukan = ZukanProbe::create();
   zukan->retain();
   zukan->READ_GACHA_CHARA_FLG();
   zukan->READ_ALL_SONG_OPEN_FLG();
