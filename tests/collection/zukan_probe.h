@@ -22,6 +22,7 @@ class ZukanProbe : public RazovZukan {
   using RazovZukan::ALL_TOUCH_DISABLE_FLG;
   using RazovZukan::ASPECT_TYPE;
   using RazovZukan::AUTO_MODE_FLG;
+  using RazovZukan::bgm_on_flg;
   using RazovZukan::BGM_VOLUME;
   using RazovZukan::BNR_BTM_CY;
   using RazovZukan::BNR_TOP_BTM_Y;
@@ -31,34 +32,33 @@ class ZukanProbe : public RazovZukan {
   using RazovZukan::BTN_DSP_X;
   using RazovZukan::BTN_DSP_Y;
   using RazovZukan::BTN_FACE_Sp;
-  using RazovZukan::CD_START_FLG;
+  using RazovZukan::cd_circle_sp;
   using RazovZukan::CD_frame;
+  using RazovZukan::CD_START_FLG;
   using RazovZukan::CHG_LOCK_FLG;
   using RazovZukan::FONT_SIZE;
   using RazovZukan::IsAnimalOwned;
   using RazovZukan::IsSongOpen;
+  using RazovZukan::MAGIC_frame;
   using RazovZukan::MAGIC_FUTOUMEI_Y;
   using RazovZukan::MAGIC_TOUMEI_Y;
-  using RazovZukan::MAGIC_frame;
   using RazovZukan::MUSIC_MODE_FLG;
   using RazovZukan::NOW_ANIMAL_NO;
   using RazovZukan::NOW_SONG_NO;
   using RazovZukan::POPSCENE_ZUKAN;
+  using RazovZukan::pVeskoData;
   using RazovZukan::READ_ALL_SONG_OPEN_FLG;
   using RazovZukan::READ_GACHA_CHARA_FLG;
   using RazovZukan::SE_VOLUME;
+  using RazovZukan::setting_lang_type;
   using RazovZukan::SONG_NUM;
+  using RazovZukan::sound_on_flg;
   using RazovZukan::SYS_GET_GACHA_CHARA_FLG;
   using RazovZukan::SYS_SONG_OPEN_FLG;
   using RazovZukan::TOUCH_TAG_LIST;
   using RazovZukan::UKIYOE_SCALE;
   using RazovZukan::UKIYOE_X;
   using RazovZukan::UKIYOE_Y;
-  using RazovZukan::bgm_on_flg;
-  using RazovZukan::cd_circle_sp;
-  using RazovZukan::pVeskoData;
-  using RazovZukan::setting_lang_type;
-  using RazovZukan::sound_on_flg;
 
  protected:
   ZukanProbe() = default;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/transition_fade.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "title/title_fixture.h"
 
 namespace {
@@ -77,11 +77,11 @@ TEST_F(LaunchTest, EveryModeLaunchesThroughItsWindowUnlessLocked) {
     RunFor(0.6);
     VeskoPlay* play = ShownLayer<VeskoPlay>();
     ASSERT_NE(play, nullptr);
-    EXPECT_EQ(play->DIN_GAME_MODE, c.mode);
+    EXPECT_EQ(PlayProbe::Of(play, &PlayProbe::DIN_GAME_MODE), c.mode);
     EXPECT_NE(LineWith("VeskoPlay::setPlaymode(" + std::to_string(c.mode) + ", 0)"), -1);
 
     // Back on the title, no window flag is left and the back key reaches the app-exit dialog.
-    play->POPSCENE_MJ();
+    PlayProbe::Call(play, &PlayProbe::POPSCENE_MJ);
     RunFor(1.3);
     ASSERT_EQ(ShownLayer<TopProbe>(), top);
     EXPECT_EQ(top->NOW_ALLREADDY_GAME_START_FLG, 0);

@@ -6,7 +6,7 @@
 
 #include "common/message_ticker.h"
 #include "platform/label.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "title/title_fixture.h"
 
 namespace {
@@ -141,7 +141,7 @@ TEST_F(ModeLocksTest, ReturnFromPlayAnnouncesWhatThePlaySceneCollected) {
   ASSERT_NE(play, nullptr);
   StoreFlags("SYS_G_GACHA_MAN_OPEN_FLG_", 9);
   Store("SYS_P_DATA_TOTAL_PLAY_NUM_0", 1);
-  play->POPSCENE_MJ();
+  PlayProbe::Call(play, &PlayProbe::POPSCENE_MJ);
   RunFor(1.3);
   ASSERT_EQ(ShownLayer<TopProbe>(), top);
   EXPECT_EQ(Stored("MODE_2_MAN_LOCK"), 0);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "title/title_fixture.h"
 
 namespace {
@@ -79,8 +79,9 @@ TEST_F(StrandedWindowsTest, ReplayedOpeningKeepsTouchOffUntilStartHasArrived) {
   pv::Director::getInstance()->queueKey(pv::KeyCode::BACK, true);
   pv::Director::getInstance()->queueKey(pv::KeyCode::BACK, false);
   RunFor(0.5);
-  ASSERT_EQ(play->EXIT_MENU_LOCK, 0);
-  play->GO_TOP_BTN_TOUCH_UP(play->getChildByTag(VeskoPlay::kExitPanelTag)->getChildByTag(VeskoPlay::kExitGoTopTag));
+  ASSERT_EQ(PlayProbe::Of(play, &PlayProbe::EXIT_MENU_LOCK), 0);
+  PlayProbe::Call(play, &PlayProbe::GO_TOP_BTN_TOUCH_UP,
+                  play->getChildByTag(PlayProbe::kExitPanelTag)->getChildByTag(PlayProbe::kExitGoTopTag));
   for (int i = 0; i < 200 && ShownLayer<TopProbe>() != top; ++i) RunFor(1.0 / 45);
   ASSERT_EQ(ShownLayer<TopProbe>(), top);
 

@@ -7,7 +7,7 @@
 #include "platform/director.h"
 #include "platform/java_class.h"
 #include "platform/java_vm.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/game_fixture.h"
 #include "title/top_probe.h"
 
@@ -115,15 +115,15 @@ TEST_F(TitleTest, StartLaunchesThePlaySceneAndTheLeavingSequenceComesBack) {
   RunFor(0.6);
   VeskoPlay* play = ShownLayer<VeskoPlay>();
   ASSERT_NE(play, nullptr);
-  EXPECT_EQ(play->DIN_GAME_MODE, 0);
+  EXPECT_EQ(PlayProbe::Of(play, &PlayProbe::DIN_GAME_MODE), 0);
   EXPECT_NE(LineWith("VeskoPlay::setPlaymode(0, 0)"), -1);
 
-  play->POPSCENE_MJ();
-  play->POPSCENE_MJ();
+  PlayProbe::Call(play, &PlayProbe::POPSCENE_MJ);
+  PlayProbe::Call(play, &PlayProbe::POPSCENE_MJ);
   EXPECT_EQ(log_.Count("VeskoPlay::POPSCENE_MJ() already leaving"), 1);
-  ASSERT_NE(play->getChildByTag(VeskoPlay::kLeaveFadeTag), nullptr);
-  EXPECT_EQ(play->getChildByTag(VeskoPlay::kLeaveFadeTag)->getLocalZOrder(), VeskoPlay::kLeaveFadeTag);
-  EXPECT_EQ(play->ALREADY_POP_FLG, 1);
+  ASSERT_NE(play->getChildByTag(PlayProbe::kLeaveFadeTag), nullptr);
+  EXPECT_EQ(play->getChildByTag(PlayProbe::kLeaveFadeTag)->getLocalZOrder(), PlayProbe::kLeaveFadeTag);
+  EXPECT_EQ(PlayProbe::Of(play, &PlayProbe::ALREADY_POP_FLG), 1);
   EXPECT_EQ(Stored("CHUDAN_FLG_MJ_0"), 1) << "an unfinished game is saved for resume";
   RunFor(1.0);
   EXPECT_EQ(ShownLayer<TopProbe>(), nullptr) << "still fading and waiting";
@@ -140,7 +140,7 @@ TEST_F(TitleTest, HarnessLaunchBypassesTheLocks) {
   RunFor(0.7);
   VeskoPlay* play = ShownLayer<VeskoPlay>();
   ASSERT_NE(play, nullptr);
-  EXPECT_EQ(play->DIN_GAME_MODE, 3);
+  EXPECT_EQ(PlayProbe::Of(play, &PlayProbe::DIN_GAME_MODE), 3);
   EXPECT_NE(LineWith("test entry: mode locks bypassed"), -1);
 }
 
