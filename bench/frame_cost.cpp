@@ -42,7 +42,7 @@
 #include "platform/software_canvas.h"
 #include "platform/store.h"
 #include "platform/texture2d.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 
 namespace {
 
@@ -249,11 +249,11 @@ struct SceneSamples {
   bool pictured = false;
 };
 
-int PayoutBalls(VeskoPlay* play) {
+int PayoutBalls(PlayProbe* play) {
   int n = 0;
   for (pv::Node* c : play->getChildren()) {
     const int tag = c->getTag();
-    if (tag >= VeskoPlay::kPayoutBallTag && tag < VeskoPlay::kPayoutBallTag + 1000) ++n;
+    if (tag >= PlayProbe::kPayoutBallTag && tag < PlayProbe::kPayoutBallTag + 1000) ++n;
   }
   return n;
 }
@@ -292,12 +292,12 @@ int main(int argc, char** argv) {
   const int mode = 1;
   StoredKeys::writeInt(*store, StoreKey::SYS_MACHINE_SPEC_ATARI_KAKURITSU, 1, mode);
   StoredKeys::writeInt(*store, StoreKey::SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU, 1, mode);
-  pv::Scene* scene = VeskoPlay::createScene();
+  pv::Scene* scene = PlayProbe::createScene();
   director->runWithScene(scene);
-  auto* play = dynamic_cast<VeskoPlay*>(scene->getChildren().at(1));
+  auto* play = dynamic_cast<PlayProbe*>(scene->getChildren().at(1));
   play->setPlaymode(mode, 0);
   director->mainLoop();
-  pv::Node* handle = play->getChildByTag(VeskoPlay::TAG_HANDLE_BTN);
+  pv::Node* handle = play->getChildByTag(PlayProbe::TAG_HANDLE_BTN);
   if (!handle) {
     std::fprintf(stderr, "frame_cost: the board laid no handle\n");
     return 1;

@@ -74,6 +74,8 @@ class RazovZukan : public pv::Layer {
   void setPlaymodeRazov(int unused);
   // The share result while the collection shows: one log line.
   void RCV_TwitterResponceAndroid(int code);
+
+ protected:
   // Settings, collected animals and unlocked songs, read with their defaults.
   void GetUserDefaultData();
   void READ_GACHA_CHARA_FLG();

@@ -16,9 +16,6 @@ namespace {
 // Rows (0 top, 1 middle, 2 bottom) of the left, centre and right cells of each line.
 constexpr int kLineRows[5][3] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {2, 1, 0}, {0, 1, 2}};
 
-constexpr int kPlainTileTag = VeskoPlay::kHitLineTileTag;
-constexpr int kGiraTileTag = VeskoPlay::kHitLineGiraTileTag;
-constexpr int kGiraAnimalTag = VeskoPlay::kHitLineGiraAnimalTag;
 constexpr int kLightTag = 1;
 constexpr int kCopyTag = 2;
 constexpr int kTurnActionTag = 2;
@@ -87,7 +84,7 @@ void VeskoPlay::MAKE_MJ_PI_FOR_ARATI_NARABI(int line, int tile, int suit) {
     pv::Sprite* s = SpriteOf(batch);
     s->setScale(ATARI_PI_SCALE_X, ATARI_PI_SCALE_Y);
     s->setPosition(ATARI_PI_X[i], ATARI_PI_Y[i]);
-    addChild(s, kPlainTileTag + i, kPlainTileTag + i);
+    addChild(s, kHitLineTileTag + i, kHitLineTileTag + i);
     ATARI_PI_Sp[i] = s;
   }
 }
@@ -134,7 +131,7 @@ void VeskoPlay::MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA(int line, int tile, int suit) {
     pv::Sprite* holder = SpriteOf(batch);
     holder->setScale(ATARI_PI_SCALE_X, ATARI_PI_SCALE_Y);
     holder->setPosition(ATARI_PI_X[i], ATARI_PI_Y[i]);
-    addChild(holder, kGiraTileTag + i, kGiraTileTag + i);
+    addChild(holder, kHitLineGiraTileTag + i, kHitLineGiraTileTag + i);
     ATARI_PI_GIRA_Sp[i] = holder;
     if (pv::Sprite* l = TurningLight(light, kTileCentre, 0.4f)) holder->addChild(l, kLightTag, kLightTag);
     pv::Sprite* copy = SpriteOf(batch);
@@ -149,7 +146,7 @@ void VeskoPlay::MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA(int line, int tile, int suit) {
   const int animal = GET_OPEN_ANIMAL_NO();
   if ((line != 0 && line != 2) || animal == -1) return;
   // One animal at a time: the presentation removes it by its tag.
-  if (pv::Node* old = getChildByTag(kGiraAnimalTag)) {
+  if (pv::Node* old = getChildByTag(kHitLineGiraAnimalTag)) {
     pv::Log("MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA an animal is still shown: removed first");
     old->removeFromParentAndCleanup(true);
   }
@@ -164,7 +161,7 @@ void VeskoPlay::MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA(int line, int tile, int suit) {
   holder->setPosition(WIN_SIZE.width / 2, y);
   holder->setScale(0.9f * WIN_SIZE.width / 640.0f);
   holder->setOpacity(0);
-  addChild(holder, kGiraAnimalTag, kGiraAnimalTag);
+  addChild(holder, kHitLineGiraAnimalTag, kHitLineGiraAnimalTag);
   if (pv::Sprite* l = TurningLight(GET_RANDOM_GIRA_LIGHT(), kAnimalCentre, 1.8f))
     holder->addChild(l, kLightTag, kLightTag);
   if (pv::Sprite* copy = pv::Sprite::create(picture)) {

@@ -51,8 +51,10 @@ void StopAndFadeDown(pv::Sprite* s, int tag, uint8_t off) {
   s->runAction(pv::FadeTo::create(0.3f, off));
 }
 
+}  // namespace
+
 // The wide lamp stays lit while the light runs 0 to 6 (8 steps), or 0 to 6 and back (16 steps).
-void StartChase(VeskoPlay& p, float step, bool backAndForth) {
+void VeskoPlay::StartChase(VeskoPlay& p, float step, bool backAndForth) {
   if (p.NEO_WIDE_LAMP_SP) {
     p.NEO_WIDE_LAMP_SP->stopActionByTag(VeskoPlay::kWideLampActionTag);
     p.NEO_WIDE_LAMP_SP->setOpacity(Opacity(p.WIDE_LAMP_ON_OPACITY));
@@ -68,8 +70,6 @@ void StartChase(VeskoPlay& p, float step, bool backAndForth) {
                     VeskoPlay::kSixLampActionTag);
   }
 }
-
-}  // namespace
 
 void VeskoPlay::RAZOV_TOP_LMP_ON(int /*unused*/) {
   FadeFromOff(NEO_WIDE_LAMP_SP, Opacity(WIDE_LAMP_OFF_OPACITY), Opacity(WIDE_LAMP_ON_OPACITY));

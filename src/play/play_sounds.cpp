@@ -3,10 +3,8 @@
 #include "common/audio_manager.h"
 #include "platform/log.h"
 
-namespace {
-
 // The three sounds differ only in the effect's name.
-void PlayHandleOrButton(const VeskoPlay& play, const char* caller, const char* effect) {
+void VeskoPlay::PlayHandleOrButton(const VeskoPlay& play, const char* caller, const char* effect) {
   if (play.ALREADY_POP_FLG == 1) {
     pv::Log("VeskoPlay::%s() the scene is being left: silent", caller);
     return;
@@ -14,8 +12,6 @@ void PlayHandleOrButton(const VeskoPlay& play, const char* caller, const char* e
   if (play.sound_on_flg != 1) return;
   AudioManager::getInstance()->playSe(effect, false, play.SE_VOLUME * 0.5f);
 }
-
-}  // namespace
 
 void VeskoPlay::PlayAutoHandleSound() { PlayHandleOrButton(*this, "PlayAutoHandleSound", "magic04"); }
 

@@ -30,13 +30,18 @@ VeskoPlay* VeskoPlay::create() {
 
 bool VeskoPlay::init() { return pv::Layer::init(); }
 
-pv::Scene* VeskoPlay::createScene() {
+pv::Scene* VeskoPlay::createScene() { return createSceneWith<VeskoPlay>(); }
+
+pv::Scene* VeskoPlay::NewPhysicsScene() {
   pv::Scene* scene = pv::Scene::createWithPhysics();
   if (pv::PhysicsWorld* world = scene->getPhysicsWorld()) {
     world->setGravity(pv::Vec2(0, -150));
     world->setSpeed(3);
   }
-  VeskoPlay* layer = VeskoPlay::create();
+  return scene;
+}
+
+pv::Scene* VeskoPlay::WithLayer(pv::Scene* scene, VeskoPlay* layer) {
   if (layer) scene->addChild(layer);
   pv::Log("VeskoPlay::createScene()");
   return scene;

@@ -35,6 +35,7 @@
 namespace pv {
 class Event;
 class EventCustom;
+class FiniteTimeAction;
 class KeyValueStore;
 class Label;
 class Node;
@@ -49,11 +50,11 @@ class Touch;
 class EnemySprite;
 
 class VeskoPlay : public pv::Layer,
-                  public PlayRecords,
-                  public ReelResult,
-                  public SpinLottery,
-                  public ReelMotion,
-                  public ReelGeometry {
+                  protected PlayRecords,
+                  protected ReelResult,
+                  protected SpinLottery,
+                  protected ReelMotion,
+                  protected ReelGeometry {
  public:
   // One point of the slump graph's thinned history.
   using UniquePoint = ::UniquePoint;
@@ -64,11 +65,28 @@ class VeskoPlay : public pv::Layer,
 
   // The play scene: a physics world (gravity (0, -150), speed 3) with a new layer as second child.
   static pv::Scene* createScene();
+  // The same scene with a new layer of PlayLayer, this class or one derived from it.
+  template <class PlayLayer>
+  static pv::Scene* createSceneWith() {
+    pv::Scene* scene = NewPhysicsScene();
+    return WithLayer(scene, PlayLayer::create());
+  }
   // A new layer, initialised and autoreleased; null when initialisation fails.
   static VeskoPlay* create();
   ~VeskoPlay() override;
   // The base layer's initialisation only.
   bool init() override;
+  // The entry of the play scene, once per visit right after the push; the option is ignored.
+  void setPlaymode(int mode, int option);
+  // Clears the off-screen render target; releases a held handle once the board takes no touch.
+  void update(float dt) override;
+  // The app went to the background while this layer showed: handle off, unfinished game saved.
+  void VPLAY_BG_JOB();
+  void VPLAY_FG_JOB();
+  // The share result: the share is over; a notice for posted or no client.
+  void RCV_TwitterResponceAndroid(int code);
+
+ protected:
   // Per-visit values: no spin running, presentation values, colour tables, freeze waits off.
   void INIT_MJ_PARAMETER();
   // The new-game layout of the reels (the result tables' form, which also sets the stop table).
@@ -108,8 +126,6 @@ class VeskoPlay : public pv::Layer,
   // scene_start.cpp: setPlaymode, settings, makeInitGuiRazov, GET_ASPECT_4_3, eventBackZukan
   // =============================================================================================
 
-  // The entry of the play scene, once per visit right after the push; the option is ignored.
-  void setPlaymode(int mode, int option);
   // Reads the settings (sound, music, vibration, language, graph tap, full-auto switch).
   void MAKE_READ_USERDEFAULT_DATA_RAZOV_MJ();
   // Reads the audio settings and maps the levels to volumes.
@@ -452,8 +468,6 @@ class VeskoPlay : public pv::Layer,
   void onTouchEnded(pv::Touch* touch, pv::Event* event);
   // A touch the system took away: a held handle is released.
   void onTouchCancelled(pv::Touch* touch, pv::Event* event);
-  // Clears the off-screen render target; releases a held handle once the board takes no touch.
-  void update(float dt) override;
   // Tags of the listed touch targets under a point, in list order.
   std::vector<int> TouchTargetsHit(const pv::Vec2& p) const;
   // The tag is still listed and its node still there (a handler may have removed it).
@@ -1142,21 +1156,57 @@ class VeskoPlay : public pv::Layer,
   static constexpr int kLeaveFadeTag = 500000;
 
   // background_jobs.cpp
-  // The app went to the background while this layer showed: handle off, unfinished game saved.
-  void VPLAY_BG_JOB();
-  void VPLAY_FG_JOB();
   // Saves the settled game as play goes on, so that a killed unattended session loses at most a
   // minute: at a spin's end once a minute of game time has passed since the last save, and at every
   // payout's end. Never once the game has ended or while the scene is being left.
   void SAVE_AS_PLAY_GOES_ON(bool payoutEnd);
   static constexpr double kSaveEverySeconds = 60;
   double LAST_SAVE_TIME = 0;  // game time (the director's clock) of the last save of the game
-  // The share result: the share is over; a notice for posted or no client.
-  void RCV_TwitterResponceAndroid(int code);
 
  protected:
   VeskoPlay();
 
  private:
   pv::KeyValueStore& store();
+  // The play scene's physics world, and the scene with its layer added (when there is one).
+  static pv::Scene* NewPhysicsScene();
+  static pv::Scene* WithLayer(pv::Scene* scene, VeskoPlay* layer);
+  // Helpers of the feature files, given the layer.
+  // presentation/freeze.cpp
+  static void MakeNoise(VeskoPlay& p, int baseTag);
+  static bool NoiseTvOff(VeskoPlay& p, int baseTag, const char* step);
+  static void ScheduleNoise(VeskoPlay& p, bool full);
+  static void PlayFreezeEffect(const VeskoPlay& p, const char* name, const char* what);
+  // presentation/freeze_climax.cpp
+  static void ShowPhrases(VeskoPlay& p, const std::vector<const char*>& pictures);
+  static void StartTileLights(VeskoPlay& p, const char* what);
+  // presentation/lamp_dances.cpp
+  static void LightLamps(VeskoPlay& p, const char* left, const char* right);
+  template <typename Moves>
+  static void DanceEveryLamp(VeskoPlay& p, std::function<void()> recolour, Moves build);
+  static void Wave(VeskoPlay& p, pv::Sprite* lamp, float inX, float outX);
+  static void StopFigures(VeskoPlay& p);
+  // presentation/play_music.cpp
+  static bool MayStartMusic(const VeskoPlay& p, const char* what);
+  static void PlayEffect(const VeskoPlay& p, const char* name, const char* what);
+  // presentation/reach_lamps.cpp
+  static void SetLampPictures(VeskoPlay& p, const char* rightColours, const bool litL[3], const bool litR[3]);
+  static void ShowOverlays(VeskoPlay& p);
+  // presentation/spot_animations.cpp
+  static void MakeSpot(VeskoPlay& p, const std::string& bg, const std::string& woman, const std::string& word,
+                       uint8_t tileOpacity);
+  static void RunCallSpot(VeskoPlay& p, bool stopAtEnd);
+  // presentation/story_panels.cpp
+  static void ShowPanel(VeskoPlay& p, int round, pv::Sprite* bg, pv::Sprite* plate, pv::Sprite* woman, pv::Sprite* txt,
+                        pv::Sprite* otherBg, pv::Sprite* otherPlate, pv::Sprite* otherWoman, pv::Sprite* otherTxt);
+  // play/neon_lamps.cpp
+  static void StartChase(VeskoPlay& p, float step, bool backAndForth);
+  // play/play_sounds.cpp
+  static void PlayHandleOrButton(const VeskoPlay& play, const char* caller, const char* effect);
+  // prizes/exit_menu.cpp
+  static bool TakeExitButton(VeskoPlay& play, const char* name, pv::Ref* sender);
+  // prizes/game_end.cpp
+  static void PressOpacity(const VeskoPlay& play, const char* name, pv::Ref* sender, uint8_t opacity);
+  // prizes/payout.cpp
+  static void MoveBoxPicture(pv::Node* picture, pv::FiniteTimeAction* move);
 };

@@ -44,7 +44,7 @@ static bool NoiseLayers(VeskoPlay& p, int baseTag, pv::Node* layers[4], const ch
   return true;
 }
 
-static void MakeNoise(VeskoPlay& p, int baseTag) {
+void VeskoPlay::MakeNoise(VeskoPlay& p, int baseTag) {
   const pv::Size& win = p.WIN_SIZE;
   // Added from layer 1 down to the base.
   for (int i = 3; i >= 0; --i) {
@@ -81,7 +81,7 @@ static bool NoiseClear(VeskoPlay& p, int baseTag, const char* step) {
 }
 
 // The picture collapses into a line, like a set switched off.
-static bool NoiseTvOff(VeskoPlay& p, int baseTag, const char* step) {
+bool VeskoPlay::NoiseTvOff(VeskoPlay& p, int baseTag, const char* step) {
   pv::Node* layers[4];
   if (!NoiseLayers(p, baseTag, layers, step)) return false;
   for (pv::Node* n : layers) n->stopAllActions();
@@ -99,7 +99,7 @@ static void NoiseRemove(VeskoPlay& p, int baseTag, const char* step) {
 }
 
 // The noise's later steps, after its start.
-static void ScheduleNoise(VeskoPlay& p, bool full) {
+void VeskoPlay::ScheduleNoise(VeskoPlay& p, bool full) {
   struct Step {
     float at;
     void (VeskoPlay::*call)(float);
@@ -313,7 +313,7 @@ void VeskoPlay::INAZUMA_DELETE() {
 }
 
 // The presentation's effects share the scene's effect guards.
-static void PlayFreezeEffect(const VeskoPlay& p, const char* name, const char* what) {
+void VeskoPlay::PlayFreezeEffect(const VeskoPlay& p, const char* name, const char* what) {
   if (p.ALREADY_POP_FLG == 1) {
     pv::Log("VeskoPlay::%s() the scene is being left", what);
     return;

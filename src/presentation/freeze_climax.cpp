@@ -27,7 +27,7 @@ pv::Sprite* Plain(const pv::Color3B& colour, float w, float h) {
 
 // The phrase pictures fade in one by one; the tap is taken a second before the last one. A phrase
 // whose picture is missing still takes its time, so the tap comes when it would.
-static void ShowPhrases(VeskoPlay& p, const std::vector<const char*>& pictures) {
+void VeskoPlay::ShowPhrases(VeskoPlay& p, const std::vector<const char*>& pictures) {
   const pv::Size& win = p.WIN_SIZE;
   const int n = static_cast<int>(pictures.size());
   for (int k = 0; k < n && k < 4; ++k) {
@@ -45,7 +45,7 @@ static void ShowPhrases(VeskoPlay& p, const std::vector<const char*>& pictures) 
 
 // The lights turn behind the tile, which then rises off the top. Without them the phrases and the
 // tap still come.
-static void StartTileLights(VeskoPlay& p, const char* what) {
+void VeskoPlay::StartTileLights(VeskoPlay& p, const char* what) {
   if (!p.FREEZE_PI_MOJI_Sp || !p.FREEZE_HIKARI1_Sp || !p.FREEZE_HIKARI2_Sp) {
     pv::Log("VeskoPlay::%s() the rising tile or its lights are missing", what);
     return;

@@ -24,7 +24,7 @@ std::string LampPicture(char side, char colour, bool lit) {
 }  // namespace
 
 // Every lamp lit in the given colours (top, middle, bottom per side).
-static void LightLamps(VeskoPlay& p, const char* left, const char* right) {
+void VeskoPlay::LightLamps(VeskoPlay& p, const char* left, const char* right) {
   for (int row = 0; row < 3; ++row) {
     if (p.REACH_LAMP_LFT_Sp[row]) p.REACH_LAMP_LFT_Sp[row]->setTexture(LampPicture('L', left[row], false));
     if (p.REACH_LAMP_RIG_Sp[row]) p.REACH_LAMP_RIG_Sp[row]->setTexture(LampPicture('R', right[row], false));
@@ -69,8 +69,8 @@ void VeskoPlay::LAMP_DANCE_REPLACE_LAMP_IMG_CALLBACK_ZIGZAG() {
 
 // One endless cycle on every reach lamp: `build` appends the moves between the lamp's in and out
 // places; the top right lamp's cycle starts with `recolour`, so the colours change while the lamps are out.
-template <typename Build>
-static void DanceEveryLamp(VeskoPlay& p, std::function<void()> recolour, Build build) {
+template <typename Moves>
+void VeskoPlay::DanceEveryLamp(VeskoPlay& p, std::function<void()> recolour, Moves build) {
   for (int side = 0; side < 2; ++side) {
     for (int row = 0; row < 3; ++row) {
       pv::Sprite* lamp = side == 0 ? p.REACH_LAMP_LFT_Sp[row] : p.REACH_LAMP_RIG_Sp[row];
@@ -148,7 +148,7 @@ void VeskoPlay::LAMP_DANCE_WAVE1_MAIN(float step, float move, int kind, int patt
 }
 
 // One lamp swinging in and out without rest.
-static void Wave(VeskoPlay& p, pv::Sprite* lamp, float inX, float outX) {
+void VeskoPlay::Wave(VeskoPlay& p, pv::Sprite* lamp, float inX, float outX) {
   if (!lamp) return;
   const float y = lamp->getPositionY(), t = p.LAMP_DANCE_WAVE_TIME;
   pv::Action* a = pv::RepeatForever::create(
@@ -163,7 +163,7 @@ void VeskoPlay::LDANCE_RIG_0(float) { Wave(*this, REACH_LAMP_RIG_Sp[0], REACH_LA
 void VeskoPlay::LDANCE_RIG_1(float) { Wave(*this, REACH_LAMP_RIG_Sp[1], REACH_LAMP_X_RIG_IN, REACH_LAMP_X_RIG_OUT); }
 void VeskoPlay::LDANCE_RIG_2(float) { Wave(*this, REACH_LAMP_RIG_Sp[2], REACH_LAMP_X_RIG_IN, REACH_LAMP_X_RIG_OUT); }
 
-static void StopFigures(VeskoPlay& p) {
+void VeskoPlay::StopFigures(VeskoPlay& p) {
   for (int row = 0; row < 3; ++row) {
     for (pv::Sprite* lamp : {p.REACH_LAMP_LFT_Sp[row], p.REACH_LAMP_RIG_Sp[row]}) {
       if (!lamp) continue;

@@ -164,7 +164,7 @@ void VeskoPlay::PlayKYUINSoundNo(int n) {
 }
 
 // The music starts of the bonus share their guards: leaving, the collection push, music off.
-static bool MayStartMusic(const VeskoPlay& p, const char* what) {
+bool VeskoPlay::MayStartMusic(const VeskoPlay& p, const char* what) {
   if (p.ALREADY_POP_FLG == 1) return false;
   if (p.PUSH_ZUKAN_GO_NOW_FLG == 1) {
     pv::Log("VeskoPlay::%s() the collection is pushed: no music", what);
@@ -188,7 +188,7 @@ void VeskoPlay::BONUS_END_BGM_START() {
 }
 
 // Effects at the effect volume: silent once the scene is being left or with sounds off.
-static void PlayEffect(const VeskoPlay& p, const char* name, const char* what) {
+void VeskoPlay::PlayEffect(const VeskoPlay& p, const char* name, const char* what) {
   pv::Log("VeskoPlay::%s()", what);
   if (p.ALREADY_POP_FLG == 1) {
     pv::Log("VeskoPlay::%s() the scene is being left", what);

@@ -27,7 +27,7 @@ std::string LampPicture(char side, char colour, bool lit) {
 }  // namespace
 
 // A lamp always shows its unlit picture; the overlay on top shows lit or unlit, so it decides.
-static void SetLampPictures(VeskoPlay& p, const char* rightColours, const bool litL[3], const bool litR[3]) {
+void VeskoPlay::SetLampPictures(VeskoPlay& p, const char* rightColours, const bool litL[3], const bool litR[3]) {
   for (int row = 0; row < 3; ++row) {
     const char lc = kStandard[row], rc = rightColours[row];
     if (p.REACH_LAMP_LFT_Sp[row]) p.REACH_LAMP_LFT_Sp[row]->setTexture(LampPicture('L', lc, false));
@@ -37,7 +37,7 @@ static void SetLampPictures(VeskoPlay& p, const char* rightColours, const bool l
   }
 }
 
-static void ShowOverlays(VeskoPlay& p) {
+void VeskoPlay::ShowOverlays(VeskoPlay& p) {
   for (int row = 0; row < 3; ++row) {
     if (p.REACH_LAMP_LFT_ON_Sp[row]) p.REACH_LAMP_LFT_ON_Sp[row]->setOpacity(255);
     if (p.REACH_LAMP_RIG_ON_Sp[row]) p.REACH_LAMP_RIG_ON_Sp[row]->setOpacity(255);

@@ -21,8 +21,8 @@ constexpr int kSpotTxtTag = 52004;
 }  // namespace
 
 // The five sprites of a spot, with their start places, scales and opacities.
-static void MakeSpot(VeskoPlay& p, const std::string& bg, const std::string& woman, const std::string& word,
-                     uint8_t tileOpacity) {
+void VeskoPlay::MakeSpot(VeskoPlay& p, const std::string& bg, const std::string& woman, const std::string& word,
+                         uint8_t tileOpacity) {
   const pv::Vec2 c = p.DotCentre();
   const float h = p.DotHeight(), s = p.DotScale();
   struct Part {
@@ -53,7 +53,7 @@ static void MakeSpot(VeskoPlay& p, const std::string& bg, const std::string& wom
 
 // The win call and the freeze spot: the background fades in, the woman rises, the word blinks.
 // With `stopAtEnd` the blink ends the spot.
-static void RunCallSpot(VeskoPlay& p, bool stopAtEnd) {
+void VeskoPlay::RunCallSpot(VeskoPlay& p, bool stopAtEnd) {
   const pv::Vec2 c = p.DotCentre();
   if (p.SPOT_BG_SP) p.SPOT_BG_SP->runAction(pv::FadeTo::create(0.2f, 255), 1);
   if (p.SPOT_WOMAN_SP) p.SPOT_WOMAN_SP->runAction(pv::MoveTo::create(0.2f, c), 1);

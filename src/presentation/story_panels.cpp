@@ -56,8 +56,9 @@ void Retexture(pv::Sprite* sp, const std::string& picture) { sp->setTexture(pict
 }  // namespace
 
 // One panel's round: `mine` shows it, `other` is the previous round's panel.
-static void ShowPanel(VeskoPlay& p, int round, pv::Sprite* bg, pv::Sprite* plate, pv::Sprite* woman, pv::Sprite* txt,
-                      pv::Sprite* otherBg, pv::Sprite* otherPlate, pv::Sprite* otherWoman, pv::Sprite* otherTxt) {
+void VeskoPlay::ShowPanel(VeskoPlay& p, int round, pv::Sprite* bg, pv::Sprite* plate, pv::Sprite* woman,
+                          pv::Sprite* txt, pv::Sprite* otherBg, pv::Sprite* otherPlate, pv::Sprite* otherWoman,
+                          pv::Sprite* otherTxt) {
   const Chapter c = ChapterOf(round, p.BONUS_DOT_WOMAN_TYPE, p.setting_lang_type);
   Retexture(plate, c.plate);
   Retexture(bg, c.bg);

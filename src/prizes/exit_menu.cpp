@@ -151,10 +151,8 @@ void VeskoPlay::EXIT_LOCK_OFF() {
   if (WINDOWS.isOpen(kExitPanelTag)) EXIT_MENU_LOCK = 0;
 }
 
-namespace {
-
 // A touch-up on one of the three buttons: refused while the menu is moving, else it takes the lock.
-bool TakeExitButton(VeskoPlay& play, const char* name, pv::Ref* sender) {
+bool VeskoPlay::TakeExitButton(VeskoPlay& play, const char* name, pv::Ref* sender) {
   pv::Log("VeskoPlay::%s()", name);
   if (play.EXIT_MENU_LOCK == 1) {
     pv::Log("VeskoPlay::%s() the menu is moving, ignored", name);
@@ -165,8 +163,6 @@ bool TakeExitButton(VeskoPlay& play, const char* name, pv::Ref* sender) {
   play.PlayBTNPushSound();
   return true;
 }
-
-}  // namespace
 
 void VeskoPlay::GO_TOP_BTN_TOUCH_UP(pv::Ref* sender) {
   if (!TakeExitButton(*this, "GO_TOP_BTN_TOUCH_UP", sender)) return;

@@ -35,16 +35,16 @@ void SetSenderOpacity(pv::Ref* sender, uint8_t opacity) {
   if (auto* node = dynamic_cast<pv::Node*>(sender)) node->setOpacity(opacity);
 }
 
+}  // namespace
+
 // A result button's press or drag: no reaction once home has been taken.
-void PressOpacity(const VeskoPlay& play, const char* name, pv::Ref* sender, uint8_t opacity) {
+void VeskoPlay::PressOpacity(const VeskoPlay& play, const char* name, pv::Ref* sender, uint8_t opacity) {
   if (play.GEND_ALREADY_PUSH_FLG == 1) {
     pv::Log("VeskoPlay::%s() already leaving", name);
     return;
   }
   SetSenderOpacity(sender, opacity);
 }
-
-}  // namespace
 
 void VeskoPlay::GAME_END_ENTAME_MODE() {
   // A game is recorded once, whichever caller comes second.

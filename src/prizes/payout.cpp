@@ -44,12 +44,16 @@ void AddWall(pv::Sprite* front, int tag, const pv::Size& size, float x, float ro
   front->addChild(wall, tag, tag);
 }
 
+}  // namespace
+
 // Moves a box picture as the one box move (a new move replaces a running one).
-void MoveBoxPicture(pv::Node* picture, pv::FiniteTimeAction* move) {
+void VeskoPlay::MoveBoxPicture(pv::Node* picture, pv::FiniteTimeAction* move) {
   picture->stopActionByTag(VeskoPlay::kDollBoxMoveAction);
   pv::Action* action = picture->runAction(move);
   action->setTag(VeskoPlay::kDollBoxMoveAction);
 }
+
+namespace {
 
 void SetPicture(pv::Node* node, const char* file) {
   pv::Texture2D* texture = pv::Director::getInstance()->getTextureCache()->addImage(file);

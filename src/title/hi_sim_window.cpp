@@ -99,28 +99,24 @@ void Vesko_Top::DSP_HI_SIM_WINDOW() {
 
 void Vesko_Top::SET_POP_JIKKI_WIN_OPEN() { JIKKI_MENU_FLG_LOCK = 0; }
 
-namespace {
-
 // The common ending of a mode button: a locked suit answers with the lock sound and stays.
-bool Refused(Vesko_Top* top, pv::Ref* sender, int lock, const char* name) {
-  if (top->JIKKI_MENU_FLG_LOCK == 1) {
+bool Vesko_Top::RefusedModeButton(pv::Ref* sender, int lock, const char* name) {
+  if (JIKKI_MENU_FLG_LOCK == 1) {
     pv::Log("Vesko_Top::%s() window not ready", name);
     return true;
   }
   if (lock == 1) {
     pv::Log("Vesko_Top::%s() locked", name);
     PushButton::releaseLook(sender);
-    top->PlayLockSound();
-    if (top->vib_on_flg == 1) NetLauncher::VibrateGO();
+    PlayLockSound();
+    if (vib_on_flg == 1) NetLauncher::VibrateGO();
     return true;
   }
   return false;
 }
 
-}  // namespace
-
 void Vesko_Top::PIN_MODE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
-  if (Refused(this, sender, MODE_1_PIN_LOCK, "PIN_MODE_BTN_TOUCH_UP")) return;
+  if (RefusedModeButton(sender, MODE_1_PIN_LOCK, "PIN_MODE_BTN_TOUCH_UP")) return;
   PushButton::releaseLook(sender);
   DEL_HI_SIM_WINDOW();
   Push_SCENE_GAME_HI_SIM(PLAY_MODE_PIN);
@@ -130,7 +126,7 @@ void Vesko_Top::PIN_MODE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
 }
 
 void Vesko_Top::MAN_MODE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
-  if (Refused(this, sender, MODE_2_MAN_LOCK, "MAN_MODE_BTN_TOUCH_UP")) return;
+  if (RefusedModeButton(sender, MODE_2_MAN_LOCK, "MAN_MODE_BTN_TOUCH_UP")) return;
   PushButton::releaseLook(sender);
   DEL_HI_SIM_WINDOW();
   Push_SCENE_GAME_HI_SIM(PLAY_MODE_MAN);
@@ -140,7 +136,7 @@ void Vesko_Top::MAN_MODE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
 }
 
 void Vesko_Top::SOU_MODE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
-  if (Refused(this, sender, MODE_3_SOU_LOCK, "SOU_MODE_BTN_TOUCH_UP")) return;
+  if (RefusedModeButton(sender, MODE_3_SOU_LOCK, "SOU_MODE_BTN_TOUCH_UP")) return;
   PushButton::releaseLook(sender);
   DEL_HI_SIM_WINDOW();
   Push_SCENE_GAME_HI_SIM(PLAY_MODE_SOU);
@@ -151,7 +147,7 @@ void Vesko_Top::SOU_MODE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
 
 void Vesko_Top::SPE_MODE_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {
   // The special mode has no lock.
-  if (Refused(this, sender, 0, "SPE_MODE_BTN_TOUCH_UP")) return;
+  if (RefusedModeButton(sender, 0, "SPE_MODE_BTN_TOUCH_UP")) return;
   PushButton::releaseLook(sender);
   DEL_HI_SIM_WINDOW();
   Push_SCENE_GAME_HI_SIM(PLAY_MODE_SPE);
@@ -164,28 +160,24 @@ void Vesko_Top::MODE_BTN_TOUCH_DOWN(pv::Ref* sender, Ev e) { PushButton::pressLo
 void Vesko_Top::MODE_BTN_DRAG_OUT(pv::Ref* sender, Ev e) { PushButton::releaseLook(sender); }
 void Vesko_Top::MODE_BTN_DRAG_IN(pv::Ref* sender, Ev e) { PushButton::releaseLook(sender); }
 
-namespace {
-
 // Backs out, sliding the title to y (panel units) first.
-void BackOut(Vesko_Top* top, float y) {
-  if (top->JIKKI_MENU_FLG_LOCK == 1) return;
-  top->JIKKI_MENU_FLG_LOCK = 1;
-  pv::Node* panel = top->SIM_WIN_BG_SP;
+void Vesko_Top::BackOutOfHiSim(float y) {
+  if (JIKKI_MENU_FLG_LOCK == 1) return;
+  JIKKI_MENU_FLG_LOCK = 1;
+  pv::Node* panel = SIM_WIN_BG_SP;
   if (!panel) return;
   for (int tag = 1; tag <= 6; ++tag)
     if (!panel->getChildByTag(tag)) return;
-  top->PlayBTNPushSound();
+  PlayBTNPushSound();
   for (int tag = 2; tag <= 6; ++tag) panel->getChildByTag(tag)->runAction(pv::FadeTo::create(0.1f, 0));
   panel->getChildByTag(kTitleTag)->runAction(pv::Sequence::create(
       pv::DelayTime::create(0.1f), pv::EaseIn::create(pv::MoveTo::create(0.2f, pv::Vec2(320, y)), 2),
-      pv::CallFunc::create([top] { top->MODORU_BTN_TOUCH_UP_CALLBACK(); })));
+      pv::CallFunc::create([this] { MODORU_BTN_TOUCH_UP_CALLBACK(); })));
 }
 
-}  // namespace
+void Vesko_Top::MODORU_BTN_TOUCH_UP(pv::Ref* sender, Ev e) { BackOutOfHiSim(0.55f * 768); }
 
-void Vesko_Top::MODORU_BTN_TOUCH_UP(pv::Ref* sender, Ev e) { BackOut(this, 0.55f * 768); }
-
-void Vesko_Top::MODORU_BTN_TOUCH_UP_CALL() { BackOut(this, 0.65f * 768); }
+void Vesko_Top::MODORU_BTN_TOUCH_UP_CALL() { BackOutOfHiSim(0.65f * 768); }
 
 void Vesko_Top::MODORU_BTN_TOUCH_DOWN(pv::Ref* sender, Ev e) { PushButton::pressLook(sender); }
 void Vesko_Top::MODORU_BTN_DRAG_OUT(pv::Ref* sender, Ev e) { PushButton::releaseLook(sender); }

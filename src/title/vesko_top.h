@@ -29,7 +29,7 @@ class Texture2D;
 class Touch;
 }  // namespace pv
 
-class Vesko_Top : public pv::Layer, public CollectionFlags {
+class Vesko_Top : public pv::Layer, protected CollectionFlags {
  public:
   using Ev = pv::Control::EventType;
 
@@ -39,7 +39,10 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   ~Vesko_Top() override;
   // The start-up, in its fixed order.
   bool init() override;
+  // The harness's entry: launches a mode at the first frame, whatever its lock.
+  void TEST_START_GAME_MODE(int mode);
 
+ protected:
   // ---- start-up and settings (vesko_top.cpp) ----
   // Colours of the windows' texts.
   void SET_INIT_SETTING();
@@ -156,8 +159,6 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   void Push_SCENE_GAME_HI_SIM(int mode);
   // The launch itself: the play scene is pushed with a 0.5 s fade, then setPlaymode(mode, 0).
   void START_GAME_MODE(int mode);
-  // The harness's entry: launches a mode at the first frame, whatever its lock.
-  void TEST_START_GAME_MODE(int mode);
 
   // ---- high-speed window (hi_sim_window.cpp) ----
   void DSP_HI_SIM_WINDOW();
@@ -265,6 +266,7 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   // Opens this app's page in the store.
   void GO_APP_URL_JUMP();
 
+ public:
   // Tags of the title's nodes.
   static constexpr int kStartBtnTag = 80;
   static constexpr int kStartHitTag = 81;
@@ -279,6 +281,7 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   static constexpr int kThanksLabelTag = 70060;  // + line
   static constexpr const char* kTitleMusic = "nc127388_64kbps.ogg";
 
+ protected:
   // ---- shared fields ----
   pv::KeyValueStore* USER_DEFAULT = nullptr;
   pv::Size WIN_SIZE;
@@ -369,4 +372,8 @@ class Vesko_Top : public pv::Layer, public CollectionFlags {
   std::string LangPicture(const char* format) const;
   // The window size as the director has it now.
   pv::Size WinSize() const;
+  // The high-speed window's lock and a locked suit's answer; true when the press is refused.
+  bool RefusedModeButton(pv::Ref* sender, int lock, const char* name);
+  // Backs out of the high-speed window, sliding its title to y (panel units) first.
+  void BackOutOfHiSim(float y);
 };

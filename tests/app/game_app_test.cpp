@@ -9,7 +9,7 @@
 #include "platform/layer.h"
 #include "platform/scene.h"
 #include "platform/transition_fade.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/game_fixture.h"
 #include "title/vesko_top.h"
 
@@ -93,7 +93,7 @@ TEST_F(GameAppTest, ShareResultGoesToThePlayOrTheCollectionLayer) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.shows)) + " code " + std::to_string(c.code));
     pv::Director::getInstance()->reset();
     Show(c.shows);
-    if (auto* play = ShownLayer<VeskoPlay>()) play->WINDOW_OPEN_FLG = 1;
+    if (auto* play = ShownLayer<VeskoPlay>()) PlayProbe::Of(play, &PlayProbe::WINDOW_OPEN_FLG) = 1;
     app_->TwitterResponceAndroid(c.code);
     EXPECT_EQ(log_.Count("GameApp::TwitterResponceAndroid() code=" + std::to_string(c.code)), 1);
     if (c.heard) {
@@ -102,7 +102,7 @@ TEST_F(GameAppTest, ShareResultGoesToThePlayOrTheCollectionLayer) {
       EXPECT_EQ(log_.Count("RCV_TwitterResponceAndroid"), 0);
     }
     if (c.shows == Shows::kPlay) {
-      EXPECT_EQ(ShownLayer<VeskoPlay>()->WINDOW_OPEN_FLG, 0);
+      EXPECT_EQ(PlayProbe::Of(ShownLayer<VeskoPlay>(), &PlayProbe::WINDOW_OPEN_FLG), 0);
     }
   }
 }

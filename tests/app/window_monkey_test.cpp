@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "collection/razov_zukan.h"
+#include "collection/zukan_probe.h"
 #include "common/net_launcher.h"
 #include "platform/control_button.h"
 #include "platform/files.h"
 #include "platform/java_class.h"
 #include "platform/scratch_dir.h"
 #include "platform/sprite.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "title/title_fixture.h"
 
 namespace {
@@ -151,12 +151,12 @@ class WindowMonkey : public TitleFixture {
 
   VeskoPlay* Play() const { return ShownLayer<VeskoPlay>(); }
   RazovZukan* Zukan() const { return ShownLayer<RazovZukan>(); }
-  bool TitleShown() const { return ShownLayer<Vesko_Top>() == top_; }
+  bool TitleShown() const { return ShownLayer<TopProbe>() == top_; }
 
   // The windows of the scene shown, or null.
   const WindowSet* ShownWindows() const {
     if (TitleShown()) return &top_->WINDOWS;
-    if (VeskoPlay* play = Play()) return &play->WINDOWS;
+    if (VeskoPlay* play = Play()) return &PlayProbe::Of(play, &PlayProbe::WINDOWS);
     return nullptr;
   }
 
@@ -170,13 +170,13 @@ class WindowMonkey : public TitleFixture {
       tags = top_->TOUCH_TAGS;
     } else if (VeskoPlay* play = Play()) {
       layer = play;
-      tags = play->TOUCH_TAG_LIST;
+      tags = PlayProbe::Of(play, &PlayProbe::TOUCH_TAG_LIST);
       places.push_back(pv::Vec2(35, 976));   // home
       places.push_back(pv::Vec2(607, 976));  // collection
       places.push_back(pv::Vec2(320, 700));  // reels
     } else if (RazovZukan* zukan = Zukan()) {
       layer = zukan;
-      tags = zukan->TOUCH_TAG_LIST;
+      tags = ZukanProbe::Of(zukan, &ZukanProbe::TOUCH_TAG_LIST);
     }
     if (!layer) return places;
     for (int tag : tags)
@@ -195,9 +195,9 @@ class WindowMonkey : public TitleFixture {
   bool LeavesPlay(const pv::Vec2& p) const {
     VeskoPlay* play = Play();
     if (!play) return false;
-    pv::Node* menu = play->getChildByTag(VeskoPlay::kExitPanelTag);
-    pv::Node* goTop = menu ? menu->getChildByTag(VeskoPlay::kExitGoTopTag) : nullptr;
-    pv::Node* home = play->getChildByTag(VeskoPlay::kResultSlotTag + 2);
+    pv::Node* menu = play->getChildByTag(PlayProbe::kExitPanelTag);
+    pv::Node* goTop = menu ? menu->getChildByTag(PlayProbe::kExitGoTopTag) : nullptr;
+    pv::Node* home = play->getChildByTag(PlayProbe::kResultSlotTag + 2);
     for (pv::Node* n : {goTop, home ? home->getChildByTag(2) : nullptr})
       if (n && Centre(n).distance(p) < 1) return true;
     return false;
@@ -262,17 +262,18 @@ class WindowMonkey : public TitleFixture {
     }
     VeskoPlay* play = Play();
     if (!play) return;
-    if (play->WINDOWS.isOpen(VeskoPlay::kExitPanelTag)) {
+    if (PlayProbe::Of(play, &PlayProbe::WINDOWS).isOpen(PlayProbe::kExitPanelTag)) {
       QueueBack();
-    } else if (play->WINDOWS.isOpen(VeskoPlay::kHeartPanelTag)) {
-      pv::Node* no = play->getChildByTag(VeskoPlay::kHeartPanelTag)->getChildByTag(30);
+    } else if (PlayProbe::Of(play, &PlayProbe::WINDOWS).isOpen(PlayProbe::kHeartPanelTag)) {
+      pv::Node* no = play->getChildByTag(PlayProbe::kHeartPanelTag)->getChildByTag(30);
       if (!no) return Fail("the review window has no no button");
       Tap(Centre(no));
     } else {
       return;
     }
     Wait(kCloseFrames + 1);
-    if (Play() == play && play->WINDOWS.busy()) Fail("a play window did not answer its close");
+    if (Play() == play && PlayProbe::Of(play, &PlayProbe::WINDOWS).busy())
+      Fail("a play window did not answer its close");
   }
 
   void Check() {
@@ -290,7 +291,7 @@ class WindowMonkey : public TitleFixture {
   }
 
   void CheckTitle() {
-    Vesko_Top* t = top_;
+    TopProbe* t = top_;
     const WindowSet& w = t->WINDOWS;
     if (w.count() > 1) Fail("two title windows");
     const std::string stray =
@@ -318,21 +319,22 @@ class WindowMonkey : public TitleFixture {
   }
 
   void CheckPlay(VeskoPlay* p) {
-    const WindowSet& w = p->WINDOWS;
+    const WindowSet& w = PlayProbe::Of(p, &PlayProbe::WINDOWS);
     if (w.count() > 1) Fail("two play windows");
     const std::string stray = StrayNodes(
         p, w,
-        {VeskoPlay::kExitDimmerTag, VeskoPlay::kExitPanelTag, VeskoPlay::kHeartDimmerTag, VeskoPlay::kHeartPanelTag});
+        {PlayProbe::kExitDimmerTag, PlayProbe::kExitPanelTag, PlayProbe::kHeartDimmerTag, PlayProbe::kHeartPanelTag});
     if (!stray.empty()) Fail("play: " + stray);
-    if (w.busy() && p->TOUCHI_ENABLE_FLG == 1) Fail("play touch on under a window");
-    const bool menu = p->getChildByTag(VeskoPlay::kExitPanelTag) != nullptr;
-    if (p->EXIT_WINDOW_OPEN_FLG == 1 && !w.isOpen(VeskoPlay::kExitPanelTag)) Fail("exit menu flag without its menu");
-    if (menu && p->EXIT_WINDOW_OPEN_FLG == 0 && !w.isClosing(VeskoPlay::kExitPanelTag))
+    if (w.busy() && PlayProbe::Of(p, &PlayProbe::TOUCHI_ENABLE_FLG) == 1) Fail("play touch on under a window");
+    const bool menu = p->getChildByTag(PlayProbe::kExitPanelTag) != nullptr;
+    if (PlayProbe::Of(p, &PlayProbe::EXIT_WINDOW_OPEN_FLG) == 1 && !w.isOpen(PlayProbe::kExitPanelTag))
+      Fail("exit menu flag without its menu");
+    if (menu && PlayProbe::Of(p, &PlayProbe::EXIT_WINDOW_OPEN_FLG) == 0 && !w.isClosing(PlayProbe::kExitPanelTag))
       Fail("an exit menu on screen with its flag 0");
-    const bool heart = p->getChildByTag(VeskoPlay::kHeartPanelTag) != nullptr;
-    if (heart && p->WINDOW_OPEN_FLG == 0 && !w.isClosing(VeskoPlay::kHeartPanelTag))
+    const bool heart = p->getChildByTag(PlayProbe::kHeartPanelTag) != nullptr;
+    if (heart && PlayProbe::Of(p, &PlayProbe::WINDOW_OPEN_FLG) == 0 && !w.isClosing(PlayProbe::kHeartPanelTag))
       Fail("a review window on screen with its flag 0");
-    playClosing_ = w.busy() && (w.isClosing(VeskoPlay::kExitPanelTag) || w.isClosing(VeskoPlay::kHeartPanelTag))
+    playClosing_ = w.busy() && (w.isClosing(PlayProbe::kExitPanelTag) || w.isClosing(PlayProbe::kHeartPanelTag))
                        ? playClosing_ + 1
                        : 0;
     if (playClosing_ > kCloseFrames) Fail("a play window still closing after its slide");
@@ -374,7 +376,7 @@ class WindowMonkey : public TitleFixture {
 
  private:
   std::mt19937 rng_;
-  Vesko_Top* top_ = nullptr;
+  TopProbe* top_ = nullptr;
   int frame_ = 0;
   int titleClosing_ = 0, playClosing_ = 0;
   int windowSince_ = -1, hiSimSince_ = -1;

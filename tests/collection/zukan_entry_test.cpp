@@ -60,7 +60,7 @@ TEST_F(ZukanEntryTest, EntryReadsSettingsAnimalsAndSongsWithTheirDefaults) {
     SCOPED_TRACE(c.what);
     SetUp();
     for (const auto& [key, value] : c.stored) Set(key, value);
-    RazovZukan* z = Open();
+    ZukanProbe* z = Open();
     EXPECT_EQ(z->sound_on_flg, c.sound);
     EXPECT_EQ(z->bgm_on_flg, c.music);
     EXPECT_EQ(z->setting_lang_type, c.lang);
@@ -85,7 +85,7 @@ TEST_F(ZukanEntryTest, EntryReadsSettingsAnimalsAndSongsWithTheirDefaults) {
 }
 
 TEST_F(ZukanEntryTest, OpeningMoviePlaysOnTheFirstVisitOnly) {
-  RazovZukan* z = Open();
+  ZukanProbe* z = Open();
   // Stored and flushed at the entry, long before the movie ends.
   EXPECT_EQ(Get("BRENDALOW_OPENING_MODE"), 0);
   EXPECT_GE(store_->flushCount(), 1);
@@ -114,7 +114,7 @@ TEST_F(ZukanEntryTest, OpeningMoviePlaysOnTheFirstVisitOnly) {
   z->POPSCENE_ZUKAN();
   RunFor(1.0);
   ASSERT_EQ(Running(), below_);
-  RazovZukan* again = Open();
+  ZukanProbe* again = Open();
   EXPECT_EQ(again->ALL_TOUCH_DISABLE_FLG, 0);
   EXPECT_EQ(again->getChildByTag(500), nullptr);
   EXPECT_NE(again->getChildByTag(RazovZukan::kTagTopLogo), nullptr);
@@ -138,7 +138,7 @@ TEST_F(ZukanEntryTest, LayoutFollowsTheWindow) {
     SetUp();
     pv::Director::getInstance()->setWinSize(pv::Size(c.w, c.h));
     NoMovie();
-    RazovZukan* z = Open();
+    ZukanProbe* z = Open();
     EXPECT_EQ(z->ASPECT_TYPE, c.aspect);
     EXPECT_FLOAT_EQ(z->BNR_TOP_H, c.band);
     EXPECT_FLOAT_EQ(z->BNR_BTM_CY, c.band / 2);
@@ -151,7 +151,7 @@ TEST_F(ZukanEntryTest, LayoutFollowsTheWindow) {
   }
   SetUp();
   NoMovie();
-  RazovZukan* z = Open();
+  ZukanProbe* z = Open();
   const float rowX[] = {67.328f, 193.664f, 320.0f, 446.336f, 572.672f};
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(z->BTN_DSP_X[i], rowX[i], 1e-3) << "button " << i;
   EXPECT_FLOAT_EQ(z->BTN_DSP_X[5], z->BTN_DSP_X[0]);
@@ -181,7 +181,7 @@ TEST_F(ZukanEntryTest, LeavingPopsWithTheFadeAndSendsTheReturnOnce) {
     returns_ = 0;
     ListenForReturn();
     Unlock({0});
-    RazovZukan* z = nullptr;
+    ZukanProbe* z = nullptr;
     if (c.how == How::kBackKeyDuringMovie) {
       z = Open();
       RunFor(3.0);
@@ -229,7 +229,7 @@ TEST_F(ZukanEntryTest, ShareResultIsOnlyLogged) {
                         {-1, "RazovZukan::RCV_TwitterResponceAndroid() no share client (code -1)"},
                         {0, "RazovZukan::RCV_TwitterResponceAndroid() cancelled (code 0)"},
                         {42, "RazovZukan::RCV_TwitterResponceAndroid() cancelled (code 42)"}};
-  RazovZukan* z = OpenReady();
+  ZukanProbe* z = OpenReady();
   size_t children = z->getChildrenCount();
   for (const Case& c : cases) {
     log_.Clear();

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "collection/razov_zukan.h"
+#include "collection/zukan_probe.h"
 #include "common/audio_manager.h"
 #include "platform/engine.h"
 #include "platform/software_canvas.h"
@@ -47,17 +47,17 @@ class ZukanFixture : public GameFixture {
     RunFor(0.1);
   }
   // Pushes the collection as the play scene does and runs one frame.
-  RazovZukan* Open() {
+  ZukanProbe* Open() {
     if (!below_) PlayBelow();
-    pv::Scene* scene = RazovZukan::createScene();
+    pv::Scene* scene = ZukanProbe::createScene();
     pv::Director::getInstance()->pushScene(scene);
-    zukan_ = dynamic_cast<RazovZukan*>(scene->getChildren()[1]);
+    zukan_ = dynamic_cast<ZukanProbe*>(scene->getChildren()[1]);
     zukan_->setPlaymodeRazov(555);
     pv::Director::getInstance()->mainLoop();
     return zukan_;
   }
   // Opens without the movie and waits until the bar takes presses.
-  RazovZukan* OpenReady() {
+  ZukanProbe* OpenReady() {
     NoMovie();
     Open();
     RunFor(1.5);
@@ -100,5 +100,5 @@ class ZukanFixture : public GameFixture {
 
   std::string writable_;
   pv::Scene* below_ = nullptr;
-  RazovZukan* zukan_ = nullptr;
+  ZukanProbe* zukan_ = nullptr;
 };

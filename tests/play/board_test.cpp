@@ -16,7 +16,7 @@ namespace {
 using BoardTest = PlayLayerFixture;
 
 TEST_F(BoardTest, MeasuresOfATallWindow) {
-  VeskoPlay* p = MakeBoard(640, 1136);
+  PlayProbe* p = MakeBoard(640, 1136);
   EXPECT_EQ(p->FLG_4_3, 0);
   EXPECT_NEAR(p->FOOTER_HEIGHT, 116, 0.01);
   EXPECT_NEAR(p->BTM_PNL_HEIGHT, 272.98, 0.01);
@@ -26,13 +26,13 @@ TEST_F(BoardTest, MeasuresOfATallWindow) {
   EXPECT_EQ(p->LAMP_NUM, 4);
   const float lampX[4] = {48.53f, 149.33f, 490.67f, 591.47f};
   for (int i = 0; i < 4; ++i) {
-    pv::Node* lamp = p->getChildByTag(VeskoPlay::kHoldLampTag + i);
+    pv::Node* lamp = p->getChildByTag(PlayProbe::kHoldLampTag + i);
     ASSERT_NE(lamp, nullptr) << i;
     EXPECT_NEAR(lamp->getPositionX(), lampX[i], 0.01) << i;
     EXPECT_NEAR(lamp->getBoundingBox().size.width, 100.8, 0.01) << i;
   }
   // Reel board: 0.76 W square, its rows and columns a third of it apart.
-  pv::Node* board = p->getChildByTag(VeskoPlay::kReelBoardTag);
+  pv::Node* board = p->getChildByTag(PlayProbe::kReelBoardTag);
   ASSERT_NE(board, nullptr);
   EXPECT_NEAR(board->getPositionY(), 252.49 + 136.49 + 320 - 50.4, 0.02);
   EXPECT_NEAR(board->getBoundingBox().size.width, 486.4, 0.01);
@@ -58,12 +58,12 @@ TEST_F(BoardTest, FooterNeonBarAndTopBandByAspectClass) {
       {1536, 2048, 1, 120, 120 * 140 / 116.0f, 1536 * 21.3f / 320},
   };
   for (const Case& c : cases) {
-    VeskoPlay* p = MakeBoard(c.w, c.h);
+    PlayProbe* p = MakeBoard(c.w, c.h);
     EXPECT_EQ(p->FLG_4_3, c.aspect) << c.w << "x" << c.h;
     EXPECT_NEAR(p->FOOTER_HEIGHT, c.footer, 0.01) << c.w << "x" << c.h;
     EXPECT_NEAR(p->BANNER_AREA_HEIGHT, c.band, 0.01) << c.w << "x" << c.h;
-    pv::Node* footer = p->getChildByTag(VeskoPlay::kFooterTag);
-    pv::Node* neon = p->getChildByTag(VeskoPlay::kNeonBarTag);
+    pv::Node* footer = p->getChildByTag(PlayProbe::kFooterTag);
+    pv::Node* neon = p->getChildByTag(PlayProbe::kNeonBarTag);
     ASSERT_TRUE(footer && neon);
     EXPECT_NEAR(footer->getBoundingBox().size.height, c.footer, 0.01);
     EXPECT_NEAR(footer->getBoundingBox().getMinY(), 0, 0.01);
@@ -91,8 +91,8 @@ TEST_F(BoardTest, PicturesAndTouchTargetsByMode) {
       {5, 0, "BASE_UI_PNL_BTM_YELLOW.png", "HANDLE_NEW_BASE1.png", "HANDLE_NEW_TOP_RED.png", 0},
   };
   for (const Case& c : cases) {
-    VeskoPlay* p = MakeBoard(640, 1136, c.mode, c.fullAuto);
-    auto* panel = static_cast<pv::Sprite*>(p->getChildByTag(VeskoPlay::kModePanelTag));
+    PlayProbe* p = MakeBoard(640, 1136, c.mode, c.fullAuto);
+    auto* panel = static_cast<pv::Sprite*>(p->getChildByTag(PlayProbe::kModePanelTag));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getTexture(), Tex(c.panel)) << c.mode;
     EXPECT_EQ(p->HANDLE_SP->getTexture(), Tex(c.lever)) << c.mode;
@@ -102,10 +102,10 @@ TEST_F(BoardTest, PicturesAndTouchTargetsByMode) {
     EXPECT_EQ(p->HANDLE_STATE, 0);
     // The handle first, then the skip area; both answer on their own hit squares.
     ASSERT_EQ(p->TOUCH_TAG_LIST.size(), 2u);
-    EXPECT_EQ(p->TOUCH_TAG_LIST[0], VeskoPlay::TAG_HANDLE_BTN);
-    EXPECT_EQ(p->TOUCH_TAG_LIST[1], VeskoPlay::TAG_SKIP_BTN);
-    auto* handle = static_cast<EnemySprite*>(p->getChildByTag(VeskoPlay::TAG_HANDLE_BTN));
-    auto* skip = static_cast<EnemySprite*>(p->getChildByTag(VeskoPlay::TAG_SKIP_BTN));
+    EXPECT_EQ(p->TOUCH_TAG_LIST[0], PlayProbe::TAG_HANDLE_BTN);
+    EXPECT_EQ(p->TOUCH_TAG_LIST[1], PlayProbe::TAG_SKIP_BTN);
+    auto* handle = static_cast<EnemySprite*>(p->getChildByTag(PlayProbe::TAG_HANDLE_BTN));
+    auto* skip = static_cast<EnemySprite*>(p->getChildByTag(PlayProbe::TAG_SKIP_BTN));
     ASSERT_TRUE(handle && skip);
     const float s = p->SIDE_BTN_BASE;
     EXPECT_TRUE(handle->isTouchPoint(pv::Vec2(320 + s / 2 - 1, p->BTM_PNL_Y)));
@@ -118,7 +118,7 @@ TEST_F(BoardTest, PicturesAndTouchTargetsByMode) {
 
 // Covers the dot display puts over the board: its metal frame on the middle row, and the top-bar
 // backing under the top bar's height.
-void AddCovers(VeskoPlay* p) {
+void AddCovers(PlayProbe* p) {
   const float W = p->WIN_SIZE.width;
   p->TOP_BTN_HEIGHT = W * 60 / 320;
   p->MakeTopArea_BASE_BG();
@@ -135,9 +135,9 @@ TEST_F(BoardTest, StripsShowOnlyInsideTheReelBoardAtEveryOffset) {
   for (const auto& sz : sizes) {
     const int w = static_cast<int>(sz[0]);
     const int h = static_cast<int>(sz[1]);
-    VeskoPlay* p = MakeBoard(sz[0], sz[1]);
+    PlayProbe* p = MakeBoard(sz[0], sz[1]);
     AddCovers(p);
-    const pv::Rect board = p->getChildByTag(VeskoPlay::kReelBoardTag)->getBoundingBox();
+    const pv::Rect board = p->getChildByTag(PlayProbe::kReelBoardTag)->getBoundingBox();
     pv::SoftwareCanvas shown(w, h), hidden(w, h);
     ASSERT_TRUE(shown.isValid());
     for (int ofst : {0, 3, 9, 16}) {

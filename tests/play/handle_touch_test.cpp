@@ -9,7 +9,7 @@ const pv::Vec2 kOffBoard(320, 700);  // on the reels: no touch target there
 
 class HandleTouchTest : public PlaySceneTest {
  protected:
-  VeskoPlay* StartHeld(int mode = 1) {
+  PlayProbe* StartHeld(int mode = 1) {
     SetStored(StoreKey::SWITCH_ON_FULL_AUTO_FLG, 0);
     return Start(mode);
   }
@@ -156,14 +156,14 @@ TEST_F(HandleTouchTest, TopBarLaysItsButtonsAndHomeOpensTheExitMenuOnTouchEnd) {
   EXPECT_NEAR(play->TOP_BTN_ROW_Y, 1136 - play->BANNER_AREA_HEIGHT - 60, 0.01);
   EXPECT_NEAR(play->HOME_BTN_POS.x, 32.868, 0.01);
   EXPECT_NEAR(play->ZUKAN_BTN_POS.x, 607.132, 0.01);
-  auto* home = dynamic_cast<EnemySprite*>(play->getChildByTag(VeskoPlay::TAG_HOME_BTN));
+  auto* home = dynamic_cast<EnemySprite*>(play->getChildByTag(PlayProbe::TAG_HOME_BTN));
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(home->getRect().size.width, 119);
   const auto& list = play->TOUCH_TAG_LIST;
-  const auto at = std::find(list.begin(), list.end(), VeskoPlay::TAG_HOME_BTN);
+  const auto at = std::find(list.begin(), list.end(), PlayProbe::TAG_HOME_BTN);
   ASSERT_NE(at, list.end());
   ASSERT_NE(at + 1, list.end());
-  EXPECT_EQ(*(at + 1), VeskoPlay::TAG_ZUKAN_BTN);
+  EXPECT_EQ(*(at + 1), PlayProbe::TAG_ZUKAN_BTN);
 
   touchBegan(home->getPosition());
   EXPECT_EQ(play->EXIT_WINDOW_OPEN_FLG, 0) << "the home button acts where the touch ends";
@@ -212,17 +212,17 @@ class BackKeyTest : public PlaySceneTest {
 TEST_F(BackKeyTest, OpensAndClosesTheExitMenuWhereTheGameAllows) {
   struct Case {
     const char* what;
-    void (*setUp)(VeskoPlay&);
+    void (*setUp)(PlayProbe&);
     pv::KeyCode key;
     int openAfter;
   };
   const Case cases[] = {
-      {"plain play opens it", [](VeskoPlay&) {}, pv::KeyCode::BACK, 1},
-      {"another key does nothing", [](VeskoPlay&) {}, pv::KeyCode::ENTER, 0},
-      {"game-end screen", [](VeskoPlay& p) { p.GAME_END_FLG_MJ = 1; }, pv::KeyCode::BACK, 0},
-      {"freeze presentation", [](VeskoPlay& p) { p.FREEZE_AUTO_HANDLE_DISABLE_FLG = 1; }, pv::KeyCode::BACK, 0},
+      {"plain play opens it", [](PlayProbe&) {}, pv::KeyCode::BACK, 1},
+      {"another key does nothing", [](PlayProbe&) {}, pv::KeyCode::ENTER, 0},
+      {"game-end screen", [](PlayProbe& p) { p.GAME_END_FLG_MJ = 1; }, pv::KeyCode::BACK, 0},
+      {"freeze presentation", [](PlayProbe& p) { p.FREEZE_AUTO_HANDLE_DISABLE_FLG = 1; }, pv::KeyCode::BACK, 0},
       {"menu still sliding in stays",
-       [](VeskoPlay& p) {
+       [](PlayProbe& p) {
          p.EXIT_BY_HOME_FLG = 1;
          p.DSP_EXIT_WINDOW();
        },

@@ -31,16 +31,16 @@ void Keep(const pv::SoftwareCanvas& c, const std::string& name) {
   EXPECT_TRUE(c.savePNG(dir + "/" + name));
 }
 
-pv::Rect Cell(VeskoPlay* p, int col, int row) {
+pv::Rect Cell(PlayProbe* p, int col, int row) {
   const float half = p->REEL_CELL_SIZE * 0.3f;
   return pv::Rect(p->BOARD_COL_X[col] - half, p->BOARD_ROW_Y[row] - half, 2 * half, 2 * half);
 }
 
 TEST_F(HitFlashScreenshotTest, GlitteringLineAndAnimalUnderTheLitNeonBar) {
-  VeskoPlay* p = MakeBoard(640, 1136);
+  PlayProbe* p = MakeBoard(640, 1136);
   p->CONTENT_DATA->Init_Name_Array_UKIYOE();
   StoredKeys::writeInt(*pv::KeyValueStore::getInstance(), StoreKey::SYS_GET_GACHA_CHARA_FLG, 1, 5);
-  const pv::Rect bar = p->getChildByTag(VeskoPlay::kNeonBarTag)->getBoundingBox();
+  const pv::Rect bar = p->getChildByTag(PlayProbe::kNeonBarTag)->getBoundingBox();
 
   pv::SoftwareCanvas before(640, 1136), after(640, 1136);
   ASSERT_TRUE(before.isValid());
@@ -56,13 +56,13 @@ TEST_F(HitFlashScreenshotTest, GlitteringLineAndAnimalUnderTheLitNeonBar) {
 
   EXPECT_GT(Changed(before, after, bar), static_cast<int>(bar.size.width * bar.size.height * 0.1f));
   for (int col = 0; col < 3; ++col) EXPECT_GT(Changed(before, after, Cell(p, col, 0)), 100) << "top row, reel " << col;
-  ASSERT_NE(p->getChildByTag(VeskoPlay::kHitLineGiraAnimalTag), nullptr);
+  ASSERT_NE(p->getChildByTag(PlayProbe::kHitLineGiraAnimalTag), nullptr);
   EXPECT_GT(Changed(before, after, Cell(p, 1, 2)), 100) << "the animal in the bottom row";
 }
 
 TEST_F(HitFlashScreenshotTest, BonusTilesOnTheTopRowUnderTheChase) {
-  VeskoPlay* p = MakeBoard(640, 1136);
-  const pv::Rect bar = p->getChildByTag(VeskoPlay::kNeonBarTag)->getBoundingBox();
+  PlayProbe* p = MakeBoard(640, 1136);
+  const pv::Rect bar = p->getChildByTag(PlayProbe::kNeonBarTag)->getBoundingBox();
   pv::SoftwareCanvas before(640, 1136), after(640, 1136);
   ASSERT_TRUE(before.isValid());
   p->PAI_ZENTOUMEI_ALL();

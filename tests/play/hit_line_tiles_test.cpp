@@ -22,8 +22,8 @@ pv::Texture2D* TexOf(pv::Node* n) {
 
 class HitLineTilesTest : public PlayLayerFixture {
  protected:
-  VeskoPlay* Board() {
-    VeskoPlay* p = MakeBoard(640, 1136);
+  PlayProbe* Board() {
+    PlayProbe* p = MakeBoard(640, 1136);
     p->CONTENT_DATA->Init_Name_Array_UKIYOE();
     return p;
   }
@@ -50,7 +50,7 @@ const LineCase kLines[] = {
 };
 
 TEST_F(HitLineTilesTest, PlainTilesSitOnTheCellsOfEachLine) {
-  VeskoPlay* p = Board();
+  PlayProbe* p = Board();
   for (const LineCase& c : kLines) {
     p->MAKE_MJ_PI_FOR_ARATI_NARABI(c.line, c.tile, c.suit);
     for (int i = 0; i < 3; ++i) {
@@ -75,7 +75,7 @@ TEST_F(HitLineTilesTest, PlainTilesSitOnTheCellsOfEachLine) {
 }
 
 TEST_F(HitLineTilesTest, PlainTilesSlideToTheTopRowOrJumpThere) {
-  VeskoPlay* p = Board();
+  PlayProbe* p = Board();
   // The rising diagonal: left bottom, centre middle, right top.
   p->MAKE_MJ_PI_FOR_ARATI_NARABI(3, 5, 0);
   const float bottom = p->BOARD_ROW_Y[2], top = p->BOARD_ROW_Y[0];
@@ -97,7 +97,7 @@ TEST_F(HitLineTilesTest, PlainTilesSlideToTheTopRowOrJumpThere) {
 }
 
 TEST_F(HitLineTilesTest, MovesNeedAllThreeTilesAndRemovalLogsEachEmptySlot) {
-  VeskoPlay* p = Board();
+  PlayProbe* p = Board();
   p->MAKE_MJ_PI_FOR_ARATI_NARABI(2, 4, 1);
   // One tile gone: neither move touches the other two.
   pv::Sprite* centre = p->ATARI_PI_Sp[1];
@@ -133,7 +133,7 @@ TEST_F(HitLineTilesTest, MovesNeedAllThreeTilesAndRemovalLogsEachEmptySlot) {
 }
 
 TEST_F(HitLineTilesTest, ALineOutsideTheFiveBuildsNothing) {
-  VeskoPlay* p = Board();
+  PlayProbe* p = Board();
   Collect({2});
   const size_t children = p->getChildrenCount();
   for (int line : {-1, 5, 99}) {
@@ -150,7 +150,7 @@ TEST_F(HitLineTilesTest, ALineOutsideTheFiveBuildsNothing) {
 }
 
 TEST_F(HitLineTilesTest, GlitteringTilesShowHalfLitOverOneTurningLight) {
-  VeskoPlay* p = Board();
+  PlayProbe* p = Board();
   const std::set<std::string> lights = {"SENKOU_LIGHT_1.png",      "SENKOU_LIGHT_WATER.png", "SENKOU_LIGHT_RED.png",
                                         "SENKOU_LIGHT_PURPLE.png", "SENKOU_LIGHT_PINK.png",  "SENKOU_LIGHT_ORANGE.png",
                                         "SENKOU_LIGHT_GREEN.png",  "SENKOU_LIGHT_BLUE.png"};
@@ -206,7 +206,7 @@ TEST_F(HitLineTilesTest, GlitteringTilesShowHalfLitOverOneTurningLight) {
 }
 
 TEST_F(HitLineTilesTest, CollectedAnimalTakesTheFreeRowOfATopOrBottomHit) {
-  VeskoPlay* p = Board();
+  PlayProbe* p = Board();
   // Without collected animals no hit shows one.
   for (const LineCase& c : kLines) {
     p->MAKE_MJ_PI_FOR_ARATI_NARABI_GIRA(c.line, c.tile, c.suit);
@@ -264,7 +264,7 @@ TEST_F(HitLineTilesTest, CollectedAnimalTakesTheFreeRowOfATopOrBottomHit) {
 }
 
 TEST_F(HitLineTilesTest, BuildingAgainReplacesWhatIsStillShownInsteadOfStrandingIt) {
-  VeskoPlay* p = Board();
+  PlayProbe* p = Board();
   Collect({6});
   auto count = [p](int tag) {
     int n = 0;
@@ -294,7 +294,7 @@ TEST_F(HitLineTilesTest, BuildingAgainReplacesWhatIsStillShownInsteadOfStranding
 }
 
 TEST_F(HitLineTilesTest, OpenAnimalIsDrawnFromTheCollectedOnes) {
-  VeskoPlay* p = Board();
+  PlayProbe* p = Board();
   EXPECT_EQ(p->GET_OPEN_ANIMAL_NO(), -1);
   Collect({0, 23});
   std::set<int> drawn;

@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/store.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class LotteryRatesTest : public ::testing::Test {
     pv::KeyValueStore::setInstance(store_);
     // One settled entertainment game: no hit is forced.
     StoredKeys::writeInt(*store_, StoreKey::SYS_P_DATA_TOTAL_PLAY_NUM, 1, 0);
-    play_ = VeskoPlay::create();
+    play_ = PlayProbe::create();
     play_->retain();
     play_->USER_DEFAULT = store_.get();
   }
@@ -61,13 +61,13 @@ class LotteryRatesTest : public ::testing::Test {
 
   // Plays n spins of a new game of the mode; tallies [0] outside and [1] inside the hold spins.
   void Play(int mode, long n, Tally (&t)[2]) {
-    VeskoPlay& p = *play_;
+    PlayProbe& p = *play_;
     p.DIN_GAME_MODE = mode;
     p.SYS_RENEW_INIT_ALL_DATA(mode);
     for (long i = 0; i < n; ++i) {
       const LotteryInput in = p.MakeLotteryInput();
       Tally& c = t[SpinLottery::IsHoldSpin(in) ? 1 : 0];
-      const SpinKind kind = p.JudgeSpin(in, p);
+      const SpinKind kind = p.JudgeSpin(in, p.Result());
       ++c.spins;
       c.forced += p.KYOUSEI_ATARI_FLG;
       p.CountSpin();
@@ -89,7 +89,7 @@ class LotteryRatesTest : public ::testing::Test {
   }
 
   std::shared_ptr<pv::MemoryStore> store_;
-  VeskoPlay* play_ = nullptr;
+  PlayProbe* play_ = nullptr;
 };
 
 TEST_F(LotteryRatesTest, HitAndReachRatesFollowTheMachinesOdds) {

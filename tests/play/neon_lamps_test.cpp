@@ -24,7 +24,7 @@ class NeonLampsTest : public PlayLayerFixture {
     for (int k = 0; k < 7; ++k) s += Lamp(k) >= 254 ? '#' : Lamp(k) <= 1 ? '.' : '~';
     return s;
   }
-  VeskoPlay* p_ = nullptr;
+  PlayProbe* p_ = nullptr;
 };
 
 // A step of 9 frames (0.2 s) keeps every step boundary on a frame.
@@ -117,20 +117,20 @@ TEST_F(NeonLampsTest, BackAndForthChaseRunsOutAndBackEverySixteenSteps) {
 TEST_F(NeonLampsTest, StopsDarkenAllEightWhateverRan) {
   struct Case {
     const char* name;
-    void (*start)(VeskoPlay*);
-    void (*stop)(VeskoPlay*);
+    void (*start)(PlayProbe*);
+    void (*stop)(PlayProbe*);
     int frames;  // run before the stop
   };
   const Case cases[] = {
-      {"blink", [](VeskoPlay* p) { p->RAZOV_TOP_LMP_BLINK_START(0, kStep); },
-       [](VeskoPlay* p) { p->RAZOV_TOP_LMP_BLINK_STOP(); }, 13},
-      {"blink2", [](VeskoPlay* p) { p->RAZOV_TOP_LMP_BLINK2_START(1, kStep); },
-       [](VeskoPlay* p) { p->RAZOV_TOP_LMP_BLINK_STOP(); }, 22},
-      {"chase", [](VeskoPlay* p) { p->RAZOV_TOP_LMP_RELAY_START(0, kStep); },
-       [](VeskoPlay* p) { p->RAZOV_TOP_LMP_RELAY_STOP(); }, 31},
-      {"back and forth", [](VeskoPlay* p) { p->RAZOV_TOP_LMP_RELAY_START_OUFUKU(0, kStep); },
-       [](VeskoPlay* p) { p->RAZOV_TOP_LMP_RELAY_STOP(); }, 60},
-      {"lit", [](VeskoPlay* p) { p->RAZOV_TOP_LMP_ON(0); }, [](VeskoPlay* p) { p->RAZOV_TOP_LMP_RELAY_STOP(); }, 20},
+      {"blink", [](PlayProbe* p) { p->RAZOV_TOP_LMP_BLINK_START(0, kStep); },
+       [](PlayProbe* p) { p->RAZOV_TOP_LMP_BLINK_STOP(); }, 13},
+      {"blink2", [](PlayProbe* p) { p->RAZOV_TOP_LMP_BLINK2_START(1, kStep); },
+       [](PlayProbe* p) { p->RAZOV_TOP_LMP_BLINK_STOP(); }, 22},
+      {"chase", [](PlayProbe* p) { p->RAZOV_TOP_LMP_RELAY_START(0, kStep); },
+       [](PlayProbe* p) { p->RAZOV_TOP_LMP_RELAY_STOP(); }, 31},
+      {"back and forth", [](PlayProbe* p) { p->RAZOV_TOP_LMP_RELAY_START_OUFUKU(0, kStep); },
+       [](PlayProbe* p) { p->RAZOV_TOP_LMP_RELAY_STOP(); }, 60},
+      {"lit", [](PlayProbe* p) { p->RAZOV_TOP_LMP_ON(0); }, [](PlayProbe* p) { p->RAZOV_TOP_LMP_RELAY_STOP(); }, 20},
   };
   for (const Case& c : cases) {
     c.start(p_);

@@ -13,15 +13,15 @@ namespace {
 class PayoutPacingTest : public PrizesFixture {
  protected:
   // Payout steps waiting on the doll box front (nothing else runs there in these tests).
-  static int Pending(VeskoPlay* play) { return static_cast<int>(play->DOLL_BOX_FR_Sp->getNumberOfRunningActions()); }
+  static int Pending(PlayProbe* play) { return static_cast<int>(play->DOLL_BOX_FR_Sp->getNumberOfRunningActions()); }
 
   // Runs frames of 1/45 s and checks after each that exactly one step waits.
-  void RunChecked(VeskoPlay* play, double seconds) {
+  void RunChecked(PlayProbe* play, double seconds) {
     const int frames = static_cast<int>(seconds * 45 + 0.5);
     for (int i = 0; i < frames; ++i) {
       pv::Director::getInstance()->mainLoop();
       ASSERT_EQ(Pending(play), 1) << "frame " << i;
-      ASSERT_NE(play->DOLL_BOX_FR_Sp->getActionByTag(VeskoPlay::kPayoutStepAction), nullptr) << "frame " << i;
+      ASSERT_NE(play->DOLL_BOX_FR_Sp->getActionByTag(PlayProbe::kPayoutStepAction), nullptr) << "frame " << i;
     }
   }
 };
@@ -37,7 +37,7 @@ TEST_F(PayoutPacingTest, BallsPerSecondByModeOnlyWhileTheHandleIsOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " handle " << c.handle);
-    VeskoPlay* play = Start(c.mode);
+    PlayProbe* play = Start(c.mode);
     StartPayout(play, 1);
     ASSERT_EQ(play->BONUS_TAMA_NO, 1);
     play->HANDLE_STATE = c.handle;
@@ -48,7 +48,7 @@ TEST_F(PayoutPacingTest, BallsPerSecondByModeOnlyWhileTheHandleIsOn) {
 }
 
 TEST_F(PayoutPacingTest, HandleOffHoldsThePlaceAndTheNextStepAfterItPays) {
-  VeskoPlay* play = Start(1);
+  PlayProbe* play = Start(1);
   StartPayout(play, 1);
   RunChecked(play, 0.5);
   const int paid = play->BONUS_TAMA_NO;
@@ -67,7 +67,7 @@ TEST_F(PayoutPacingTest, HandleOffHoldsThePlaceAndTheNextStepAfterItPays) {
 
 TEST_F(PayoutPacingTest, RestartedPayoutRunsOneChainAtTheSinglePace) {
   // The freeze disables the handle while the first payout keeps waiting, then starts the payout again.
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   StartPayout(play, -1);
   RunChecked(play, 1.0);
   for (int restart = 0; restart < 3; ++restart) {
@@ -84,17 +84,17 @@ TEST_F(PayoutPacingTest, RestartedPayoutRunsOneChainAtTheSinglePace) {
 }
 
 TEST_F(PayoutPacingTest, OtherStopsOnTheDollBoxLeaveThePayoutRunning) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   StartPayout(play, 1);
   RunChecked(play, 0.2);
   // Untagged actions, the box's own move and its slide-in all stop by other tags.
   play->DOLL_BOX_FR_Sp->stopAllActionsByTag(pv::Action::INVALID_TAG);
-  play->DOLL_BOX_FR_Sp->stopAllActionsByTag(VeskoPlay::kDollBoxMoveAction);
+  play->DOLL_BOX_FR_Sp->stopAllActionsByTag(PlayProbe::kDollBoxMoveAction);
   play->DSP_DOLL_BAKO_ANIMATION();
   const int before = play->BONUS_TAMA_NO;
   for (int i = 0; i < 45; ++i) pv::Director::getInstance()->mainLoop();
   EXPECT_NEAR(play->BONUS_TAMA_NO - before, 25, 1);
-  EXPECT_NE(play->DOLL_BOX_FR_Sp->getActionByTag(VeskoPlay::kPayoutStepAction), nullptr);
+  EXPECT_NE(play->DOLL_BOX_FR_Sp->getActionByTag(PlayProbe::kPayoutStepAction), nullptr);
   // Its own cancel is the one stop that ends it.
   play->CANCEL_PAYOUT_STEP();
   const int stopped = play->BONUS_TAMA_NO;
@@ -103,13 +103,13 @@ TEST_F(PayoutPacingTest, OtherStopsOnTheDollBoxLeaveThePayoutRunning) {
 }
 
 TEST_F(PayoutPacingTest, LastBallEndsTheLoopWithNothingLeftWaiting) {
-  VeskoPlay* play = Start(3);
+  PlayProbe* play = Start(3);
   StartPayout(play, 1);
   play->BONUS_TAMA_NUM = 30;
   for (int i = 0; i < 90 && play->BONUS_NOW_FLG == 1; ++i) pv::Director::getInstance()->mainLoop();
   EXPECT_EQ(play->BONUS_NOW_FLG, 0);
   EXPECT_EQ(play->BONUS_TAMA_NO, 30);
-  EXPECT_EQ(play->DOLL_BOX_FR_Sp->getActionByTag(VeskoPlay::kPayoutStepAction), nullptr);
+  EXPECT_EQ(play->DOLL_BOX_FR_Sp->getActionByTag(PlayProbe::kPayoutStepAction), nullptr);
   EXPECT_EQ(log_.Count("BONUS_MAIN_END_ENSHUTSU()"), 1);
 }
 

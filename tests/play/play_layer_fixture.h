@@ -11,7 +11,7 @@
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "platform/store.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 
 class PlayLayerFixture : public ::testing::Test {
  protected:
@@ -29,12 +29,12 @@ class PlayLayerFixture : public ::testing::Test {
   }
 
   // Builds the board of a mode on a window of w x h and shows the new-game middle row.
-  VeskoPlay* MakeBoard(float w, float h, int mode = 0, int fullAuto = 0) {
+  PlayProbe* MakeBoard(float w, float h, int mode = 0, int fullAuto = 0) {
     pv::Director* d = pv::Director::getInstance();
     d->setWinSize(pv::Size(w, h));
     d->setAnimationInterval(kFrame);
     pv::Scene* scene = pv::Scene::create();
-    layer_ = VeskoPlay::create();
+    layer_ = PlayProbe::create();
     scene->addChild(layer_);
     d->runWithScene(scene);
     d->mainLoop(0);
@@ -57,5 +57,5 @@ class PlayLayerFixture : public ::testing::Test {
   double Now() const { return pv::Director::getInstance()->getTotalTime(); }
 
   LogCapture log_;
-  VeskoPlay* layer_ = nullptr;
+  PlayProbe* layer_ = nullptr;
 };

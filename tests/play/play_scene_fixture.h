@@ -15,7 +15,7 @@
 #include "platform/random.h"
 #include "platform/recording_audio_backend.h"
 #include "platform/store.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/log_capture.h"
 
 class PlaySceneTest : public ::testing::Test {
@@ -48,11 +48,11 @@ class PlaySceneTest : public ::testing::Test {
 
   // Pushes the play scene and starts the mode, as the title does; a second call starts a new visit on the
   // same store.
-  VeskoPlay* Start(int mode) {
+  PlayProbe* Start(int mode) {
     if (play) director->reset();
-    pv::Scene* scene = VeskoPlay::createScene();
+    pv::Scene* scene = PlayProbe::createScene();
     director->runWithScene(scene);
-    play = dynamic_cast<VeskoPlay*>(scene->getChildren().at(1));
+    play = dynamic_cast<PlayProbe*>(scene->getChildren().at(1));
     play->setPlaymode(mode, 0);
     frames(1);
     EnsureHandleTarget();
@@ -64,23 +64,23 @@ class PlaySceneTest : public ::testing::Test {
   void EnsureHoldLamps() {
     if (play->LAMP_NUM == 0) play->LAMP_NUM = 4;
     for (int i = 0; i < play->LAMP_NUM; ++i) {
-      if (play->getChildByTag(VeskoPlay::kHoldLampTag + i)) continue;
+      if (play->getChildByTag(PlayProbe::kHoldLampTag + i)) continue;
       pv::Sprite* lamp = pv::Sprite::create("LAMP_IMG_RIDER_OFF.png");
-      play->addChild(lamp, VeskoPlay::kHoldLampTag + i, VeskoPlay::kHoldLampTag + i);
+      play->addChild(lamp, PlayProbe::kHoldLampTag + i, PlayProbe::kHoldLampTag + i);
     }
   }
 
   // The board lays the handle's touch area; where it has not, one of the same place and size.
   void EnsureHandleTarget() {
-    if (play->getChildByTag(VeskoPlay::TAG_HANDLE_BTN)) return;
+    if (play->getChildByTag(PlayProbe::TAG_HANDLE_BTN)) return;
     EnemySprite* area = EnemySprite::create();
     area->setPosition(320, 252.49f);
     area->setRealSize(315.29f, 315.29f);
-    play->addChild(area, VeskoPlay::TAG_HANDLE_BTN, VeskoPlay::TAG_HANDLE_BTN);
-    play->TOUCH_TAG_LIST.insert(play->TOUCH_TAG_LIST.begin(), VeskoPlay::TAG_HANDLE_BTN);
+    play->addChild(area, PlayProbe::TAG_HANDLE_BTN, PlayProbe::TAG_HANDLE_BTN);
+    play->TOUCH_TAG_LIST.insert(play->TOUCH_TAG_LIST.begin(), PlayProbe::TAG_HANDLE_BTN);
   }
 
-  pv::Vec2 HandlePoint() const { return play->getChildByTag(VeskoPlay::TAG_HANDLE_BTN)->getPosition(); }
+  pv::Vec2 HandlePoint() const { return play->getChildByTag(PlayProbe::TAG_HANDLE_BTN)->getPosition(); }
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) director->mainLoop();
@@ -106,7 +106,7 @@ class PlaySceneTest : public ::testing::Test {
   pv::Director* director = nullptr;
   std::shared_ptr<pv::MemoryStore> store;
   pv::RecordingAudioBackend* audio = nullptr;
-  VeskoPlay* play = nullptr;
+  PlayProbe* play = nullptr;
 
  private:
   std::string oldRoot_;

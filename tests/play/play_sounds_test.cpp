@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_audio_backend.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -22,10 +22,10 @@ TEST_F(PlaySoundsTest, EffectsAndVolumes) {
     void (VeskoPlay::*play)();
     const char* file;
   };
-  const Sound sounds[] = {{&VeskoPlay::PlayAutoHandleSound, "magic04.wav"},
-                          {&VeskoPlay::PlayAutoHandleOFFSound, "heal01.wav"},
-                          {&VeskoPlay::PlayBTNPushSound, "butotn6.wav"}};
-  VeskoPlay* layer = VeskoPlay::create();
+  const Sound sounds[] = {{&PlayProbe::PlayAutoHandleSound, "magic04.wav"},
+                          {&PlayProbe::PlayAutoHandleOFFSound, "heal01.wav"},
+                          {&PlayProbe::PlayBTNPushSound, "butotn6.wav"}};
+  PlayProbe* layer = PlayProbe::create();
   for (const Sound& s : sounds) {
     for (const Case& c : cases) {
       audio_->clear();

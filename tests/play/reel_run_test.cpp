@@ -14,11 +14,11 @@
 namespace {
 
 // The strip sprite that sits on a cell of the reel board, found by where it is drawn; -1 when none.
-int SpriteOnCell(VeskoPlay* p, int reel, int row) {
+int SpriteOnCell(PlayProbe* p, int reel, int row) {
   pv::Sprite* strip = p->ReelNode(reel);
   pv::Sprite* const* tiles = p->ReelTiles(reel);
   int found = -1;
-  for (int i = 0; i < VeskoPlay::kReelPiNum; ++i) {
+  for (int i = 0; i < PlayProbe::kReelPiNum; ++i) {
     pv::Vec2 w = strip->convertToWorldSpace(tiles[i]->getPosition());
     if (std::fabs(w.y - p->BOARD_ROW_Y[row]) < 0.5f && std::fabs(w.x - p->BOARD_COL_X[reel]) < 0.5f) {
       EXPECT_EQ(found, -1) << "two sprites on reel " << reel << " row " << row;
@@ -28,13 +28,13 @@ int SpriteOnCell(VeskoPlay* p, int reel, int row) {
   return found;
 }
 
-pv::Texture2D* TileTexture(VeskoPlay* p, int suit, int tile) {
+pv::Texture2D* TileTexture(PlayProbe* p, int suit, int tile) {
   return pv::Director::getInstance()->getTextureCache()->addImage(
       reel::TilePictureName(*p->CONTENT_DATA, suit, tile, false));
 }
 
 // Checks that a reel's three cells show its column of the table, with the suit's pictures.
-void ExpectColumn(VeskoPlay* p, int reel, const int column[3], int suit) {
+void ExpectColumn(PlayProbe* p, int reel, const int column[3], int suit) {
   for (int row = 0; row < 3; ++row) {
     const int i = SpriteOnCell(p, reel, row);
     ASSERT_GE(i, 0) << "reel " << reel << " row " << row << " shows no tile";
@@ -65,7 +65,7 @@ double LongCentreSecs(int v) { return 0.6 * (4.32 + (3.14 + 0.3 * v) * 3.6); }
 
 TEST_P(ReelRunTest, EachReelStopsOnItsColumnOfTheTableAtItsRunTime) {
   const RunCase& c = GetParam();
-  VeskoPlay* p = MakeBoard(640, 1136, c.mode);
+  PlayProbe* p = MakeBoard(640, 1136, c.mode);
   pv::SeedRandom(c.seed);
   p->PIN_MAN_SOU_TYPE = c.spinSuit;
   switch (c.spin) {
@@ -117,7 +117,7 @@ TEST_P(ReelRunTest, EachReelStopsOnItsColumnOfTheTableAtItsRunTime) {
         stoppedAt[r] = Now();
         // The centre reel's end makes every tile opaque again: the sides' dimming is seen in between.
         if (r == 2) {
-          for (int i = 0; i < VeskoPlay::kReelPiNum; ++i) {
+          for (int i = 0; i < PlayProbe::kReelPiNum; ++i) {
             centreOpaque = centreOpaque && p->PI_SP_CTR[i]->getOpacity() == 255;
             dimmedAtRightStop += p->PI_SP_LFT[i]->getOpacity() == 80;
           }

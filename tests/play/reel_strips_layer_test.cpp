@@ -12,9 +12,9 @@
 namespace {
 
 // The tile number drawn on a cell of the reel board, found by where the sprites are; 0 when none.
-int TileOnCell(VeskoPlay* p, int reel, int row) {
+int TileOnCell(PlayProbe* p, int reel, int row) {
   pv::Sprite* strip = p->ReelNode(reel);
-  for (int i = 0; i < VeskoPlay::kReelPiNum; ++i) {
+  for (int i = 0; i < PlayProbe::kReelPiNum; ++i) {
     pv::Vec2 w = strip->convertToWorldSpace(p->ReelTiles(reel)[i]->getPosition());
     if (std::fabs(w.y - p->BOARD_ROW_Y[row]) < 0.5f && std::fabs(w.x - p->BOARD_COL_X[reel]) < 0.5f)
       return reel::TileOfSprite(i);
@@ -22,7 +22,7 @@ int TileOnCell(VeskoPlay* p, int reel, int row) {
   return 0;
 }
 
-pv::Texture2D* Picture(VeskoPlay* p, int suit, int tile) {
+pv::Texture2D* Picture(PlayProbe* p, int suit, int tile) {
   return pv::Director::getInstance()->getTextureCache()->addImage(
       reel::TilePictureName(*p->CONTENT_DATA, suit, tile, false));
 }
@@ -30,7 +30,7 @@ pv::Texture2D* Picture(VeskoPlay* p, int suit, int tile) {
 using ReelStripsLayerTest = PlayLayerFixture;
 
 TEST_F(ReelStripsLayerTest, StripsAsMadeShowTheirStartingColumns) {
-  VeskoPlay* p = MakeBoard(640, 1136);
+  PlayProbe* p = MakeBoard(640, 1136);
   // Undo the new game's middle row: the strips as made stand at 4, 13 and 14.
   p->LFT.REEL_OFST = 4;
   p->CTR.REEL_OFST = 13;
@@ -40,12 +40,12 @@ TEST_F(ReelStripsLayerTest, StripsAsMadeShowTheirStartingColumns) {
   for (int r = 0; r < 3; ++r)
     for (int row = 0; row < 3; ++row) EXPECT_EQ(TileOnCell(p, r, row), want[r][row]) << r << "," << row;
   // The strips live in the board, and only their tiles show.
-  EXPECT_EQ(p->ReelNode(0)->getParent(), p->getChildByTag(VeskoPlay::kReelBoardTag));
+  EXPECT_EQ(p->ReelNode(0)->getParent(), p->getChildByTag(PlayProbe::kReelBoardTag));
   EXPECT_EQ(p->ReelNode(1)->getOpacity(), 0);
 }
 
 TEST_F(ReelStripsLayerTest, RestoredMiddleRowsShowOrFallBackToTileOne) {
-  VeskoPlay* p = MakeBoard(640, 1136);
+  PlayProbe* p = MakeBoard(640, 1136);
   struct Case {
     int l, c, r;      // restored middle row
     int ol, oc, orr;  // offsets it puts the strips at
@@ -81,12 +81,12 @@ TEST_F(ReelStripsLayerTest, SuitOfTheNumberTilesWhateverTheStoredValue) {
       {1, 2, 0}, {3, 0, 2},                                                     // one-suit modes never change
   };
   for (const Case& k : cases) {
-    VeskoPlay* p = MakeBoard(640, 1136, k.mode);
+    PlayProbe* p = MakeBoard(640, 1136, k.mode);
     p->CHG_Reel_MJ_PI_LFT(k.suit);
     p->CHG_Reel_MJ_PI_CTR(k.suit);
     p->CHG_Reel_MJ_PI_RIG(k.suit);
     for (int r = 0; r < 3; ++r) {
-      for (int i = 0; i < VeskoPlay::kReelPiNum; ++i) {
+      for (int i = 0; i < PlayProbe::kReelPiNum; ++i) {
         const int tile = reel::TileOfSprite(i);
         EXPECT_EQ(p->ReelTiles(r)[i]->getTexture(), Picture(p, k.shown, tile))
             << "mode " << k.mode << " suit " << k.suit << " reel " << r << " sprite " << i;
@@ -103,7 +103,7 @@ TEST_F(ReelStripsLayerTest, ResumedGameBuildsItsStoredSuitEvenADamagedOne) {
     pv::Director* d = pv::Director::getInstance();
     d->setWinSize(pv::Size(640, 1136));
     pv::Scene* scene = pv::Scene::create();
-    VeskoPlay* p = VeskoPlay::create();
+    PlayProbe* p = PlayProbe::create();
     scene->addChild(p);
     d->runWithScene(scene);
     d->mainLoop(0);
@@ -120,16 +120,16 @@ TEST_F(ReelStripsLayerTest, ResumedGameBuildsItsStoredSuitEvenADamagedOne) {
 }
 
 // Opacity of each of the 19 sprites of a strip, as a string of 'o' (255), '.' (80) and '0' (0).
-std::string Opacities(VeskoPlay* p, int reel) {
+std::string Opacities(PlayProbe* p, int reel) {
   std::string s;
-  for (int i = 0; i < VeskoPlay::kReelPiNum; ++i) {
+  for (int i = 0; i < PlayProbe::kReelPiNum; ++i) {
     const int a = p->ReelTiles(reel)[i]->getOpacity();
     s += a == 255 ? 'o' : a == 80 ? '.' : a == 0 ? '0' : '?';
   }
   return s;
 }
 
-void SetTable(VeskoPlay* p, const int l[3], const int c[3], const int r[3], int pno) {
+void SetTable(PlayProbe* p, const int l[3], const int c[3], const int r[3], int pno) {
   for (int row = 0; row < 3; ++row) {
     p->REEL_NO_TBL[0][row] = l[row];
     p->REEL_NO_TBL[1][row] = c[row];
@@ -139,7 +139,7 @@ void SetTable(VeskoPlay* p, const int l[3], const int c[3], const int r[3], int 
 }
 
 TEST_F(ReelStripsLayerTest, ReachAndHitDimmingKeepTheLineTilesBright) {
-  VeskoPlay* p = MakeBoard(640, 1136);
+  PlayProbe* p = MakeBoard(640, 1136);
   struct Case {
     const char* name;
     int l[3], c[3], r[3], pno;
@@ -155,7 +155,7 @@ TEST_F(ReelStripsLayerTest, ReachAndHitDimmingKeepTheLineTilesBright) {
        {3, 2, 1},
        {7, 6, 5},
        7,
-       &VeskoPlay::PAI_HANTOUMEI_LFT,
+       &PlayProbe::PAI_HANTOUMEI_LFT,
        "......o............",
        "ooooooooooooooooooo",
        "ooooooooooooooooooo"},
@@ -164,7 +164,7 @@ TEST_F(ReelStripsLayerTest, ReachAndHitDimmingKeepTheLineTilesBright) {
        {3, 2, 1},
        {7, 6, 5},
        7,
-       &VeskoPlay::PAI_HANTOUMEI_RIG,
+       &PlayProbe::PAI_HANTOUMEI_RIG,
        "ooooooooooooooooooo",
        "ooooooooooooooooooo",
        "......o............"},
@@ -174,7 +174,7 @@ TEST_F(ReelStripsLayerTest, ReachAndHitDimmingKeepTheLineTilesBright) {
        {5, 4, 3},
        {1, 16, 15},
        16,
-       &VeskoPlay::PAI_HANTOUMEI_LFT,
+       &PlayProbe::PAI_HANTOUMEI_LFT,
        "o.............ooo..",
        "ooooooooooooooooooo",
        "ooooooooooooooooooo"},
@@ -184,7 +184,7 @@ TEST_F(ReelStripsLayerTest, ReachAndHitDimmingKeepTheLineTilesBright) {
        {6, 5, 4},
        {6, 5, 4},
        5,
-       &VeskoPlay::PAI_HANTOUMEI_ALL_ATARI,
+       &PlayProbe::PAI_HANTOUMEI_ALL_ATARI,
        "....o..............",
        "....o..............",
        "....o.............."},
@@ -193,7 +193,7 @@ TEST_F(ReelStripsLayerTest, ReachAndHitDimmingKeepTheLineTilesBright) {
        {6, 5, 4},
        {6, 5, 4},
        5,
-       &VeskoPlay::PAI_ZENTOUMEI_ALL,
+       &PlayProbe::PAI_ZENTOUMEI_ALL,
        "0000000000000000000",
        "0000000000000000000",
        "0000000000000000000"},

@@ -9,7 +9,7 @@
 #include "platform/director.h"
 #include "platform/event_dispatcher.h"
 #include "platform/scheduler.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -17,10 +17,10 @@ namespace {
 class SceneStartTest : public GameFixture {
  protected:
   // Runs the play scene and starts a visit of the mode.
-  VeskoPlay* Start(int mode) {
-    pv::Scene* scene = VeskoPlay::createScene();
+  PlayProbe* Start(int mode) {
+    pv::Scene* scene = PlayProbe::createScene();
     pv::Director::getInstance()->runWithScene(scene);
-    auto* play = dynamic_cast<VeskoPlay*>(scene->getChildren()[1]);
+    auto* play = dynamic_cast<PlayProbe*>(scene->getChildren()[1]);
     play->setPlaymode(mode, 0);
     return play;
   }
@@ -63,7 +63,7 @@ TEST_F(SceneStartTest, ScreenIsBuiltInItsFixedOrder) {
 }
 
 TEST_F(SceneStartTest, NewGameCallsTheTitleAndResumedGamePlaysNothing) {
-  VeskoPlay* play = Start(1);
+  PlayProbe* play = Start(1);
   EXPECT_EQ(EffectsPlayed("ME036-141031-titlecall02-wav.wav"), 1);
   EXPECT_EQ(play->CHUDAN_FLG_MJ[1], 0);
   play->SAVE_SYSTEM_DATA_MJ(1);
@@ -81,7 +81,7 @@ TEST_F(SceneStartTest, NewGameCallsTheTitleAndResumedGamePlaysNothing) {
 }
 
 TEST_F(SceneStartTest, FirstStartReadsTheDefaults) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   EXPECT_EQ(play->sound_on_flg, 1);
   EXPECT_EQ(play->bgm_on_flg, 1);
   EXPECT_EQ(play->vib_on_flg, 1);
@@ -113,7 +113,7 @@ TEST_F(SceneStartTest, StoredSettingsAndHostileValues) {
     Set("BGM_VOLUME_LVL", c.lvlBgm);
     Set("SE_VOLUME_LVL", c.lvlSe);
     Set("SWITCH_ON_FULL_AUTO_FLG", c.fullAuto);
-    VeskoPlay* play = Start(2);
+    PlayProbe* play = Start(2);
     EXPECT_EQ(play->setting_lang_type, c.wantLang);
     EXPECT_FLOAT_EQ(play->BGM_VOLUME, c.wantBgm);
     EXPECT_FLOAT_EQ(play->SE_VOLUME, c.wantSe);
@@ -123,7 +123,7 @@ TEST_F(SceneStartTest, StoredSettingsAndHostileValues) {
 
 TEST_F(SceneStartTest, StoredBonusMusicFlagIsClearedAtEveryStart) {
   Set("NOW_ON_BONUS_FLG", 1);
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   EXPECT_EQ(play->NOW_ON_BONUS_FLG, 0);
   EXPECT_EQ(store_->getIntegerForKey("NOW_ON_BONUS_FLG", -1), 0);
 }
@@ -136,10 +136,10 @@ TEST_F(SceneStartTest, TimersRunAtTheModesIntervals) {
   const Case cases[] = {{0, 0.1f, 0.5f},   {1, 0.08f, 0.3f}, {2, 0.07f, 0.2f}, {3, 0.06f, 0.1f},
                         {4, 0.05f, 0.05f}, {5, 0.1f, 0.5f},  {9, 0.1f, 0.5f}};
   for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(VeskoPlay::SpinStarterInterval(c.mode), c.spin) << "mode " << c.mode;
-    EXPECT_FLOAT_EQ(VeskoPlay::LampFeederInterval(c.mode), c.lamp) << "mode " << c.mode;
+    EXPECT_FLOAT_EQ(PlayProbe::SpinStarterInterval(c.mode), c.spin) << "mode " << c.mode;
+    EXPECT_FLOAT_EQ(PlayProbe::LampFeederInterval(c.mode), c.lamp) << "mode " << c.mode;
   }
-  VeskoPlay* play = Start(4);
+  PlayProbe* play = Start(4);
   EXPECT_TRUE(play->isScheduled("MainLogicRAZOV_MJ"));
   EXPECT_TRUE(play->isScheduled("LOOP_COUNTUP_LANP_IF_ON"));
   EXPECT_NE(LineWith("timers: spin starter 0.05 s, lamp feeder 0.05 s"), -1);
@@ -151,7 +151,7 @@ TEST_F(SceneStartTest, AspectClassOfTheWindow) {
     int aspect;
   };
   const Case cases[] = {{640, 960, 2}, {640, 1136, 0}, {768, 1024, 1}, {1000, 1350, 2}, {500, 760, 2}, {0, 0, 1}};
-  VeskoPlay* play = VeskoPlay::create();
+  PlayProbe* play = PlayProbe::create();
   for (const Case& c : cases) {
     play->WIN_SIZE = pv::Size(c.w, c.h);
     EXPECT_EQ(play->GET_ASPECT_4_3(), c.aspect) << c.w << " x " << c.h;
@@ -159,16 +159,16 @@ TEST_F(SceneStartTest, AspectClassOfTheWindow) {
 }
 
 TEST_F(SceneStartTest, ReturnFromTheCollectionRestartsOnlyAPlayingBonusSong) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   play->PUSH_ZUKAN_GO_NOW_FLG = 1;
   audio_->clear();
-  pv::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(VeskoPlay::kZukanEndEvent);
+  pv::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(PlayProbe::kZukanEndEvent);
   EXPECT_EQ(play->PUSH_ZUKAN_GO_NOW_FLG, 0);
   EXPECT_EQ(audio_->currentMusic(), "");
 
   Set("NOW_ON_BONUS_FLG", 1);
   Set("PLAYING_BGM_NO", 5);
-  pv::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(VeskoPlay::kZukanEndEvent);
+  pv::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(PlayProbe::kZukanEndEvent);
   EXPECT_EQ(play->NOW_ON_BONUS_FLG, 1);
   EXPECT_EQ(audio_->currentMusic(), play->CONTENT_DATA->GET_File_NAME_CD_SONG_MP3(5));
 }
@@ -177,7 +177,7 @@ TEST_F(SceneStartTest, ReleasedLayerTakesItsListenerAndCatalogueWithIt) {
   auto* events = pv::Director::getInstance()->getEventDispatcher();
   size_t before = events->listenerCount();
   for (int visit = 0; visit < 10; ++visit) {
-    VeskoPlay* play = VeskoPlay::create();
+    PlayProbe* play = PlayProbe::create();
     play->retain();
     play->makeInitGuiRazov();
     EXPECT_EQ(events->listenerCount(), before + 1);
@@ -185,7 +185,7 @@ TEST_F(SceneStartTest, ReleasedLayerTakesItsListenerAndCatalogueWithIt) {
     pv::Director::getInstance()->mainLoop();
   }
   EXPECT_EQ(events->listenerCount(), before);
-  events->dispatchCustomEvent(VeskoPlay::kZukanEndEvent);  // reaches no released layer
+  events->dispatchCustomEvent(PlayProbe::kZukanEndEvent);  // reaches no released layer
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "collection/razov_zukan.h"
+#include "collection/zukan_probe.h"
 #include "common/stored_keys.h"
 #include "platform/director.h"
 #include "platform/event_dispatcher.h"
@@ -39,10 +39,10 @@ TEST_F(SongFlagsTest, OnlyAStoredOneUnlocksAndOnlyBonusSongsArePicked) {
       {"freeze songs count but are never picked", {{13, 1}, {14, 1}, {15, 1}, {16, 1}}, 4, {}},
       {"mixed", {{0, 1}, {12, 1}, {16, 1}, {7, 2}}, 3, {0, 12}},
   };
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int s = 0; s < VeskoPlay::kSongNum; ++s) SetSong(s, 0);
+    for (int s = 0; s < PlayProbe::kSongNum; ++s) SetSong(s, 0);
     for (const auto& [song, flag] : c.stored) SetSong(song, flag);
     play->READ_ALL_SONG_OPEN_FLG();
     EXPECT_EQ(play->SONG_OPEN_NUM, c.count);
@@ -54,7 +54,7 @@ TEST_F(SongFlagsTest, OnlyAStoredOneUnlocksAndOnlyBonusSongsArePicked) {
 }
 
 TEST_F(SongFlagsTest, UnlocksAndCollectsAreFlushedAndReadByTheCollection) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   const int flushes = store_->flushCount();
   play->SAVE_SONG_OPEN_FLG(3);
   play->SAVE_SONG_OPEN_FLG(16);
@@ -77,7 +77,7 @@ TEST_F(SongFlagsTest, UnlocksAndCollectsAreFlushedAndReadByTheCollection) {
   EXPECT_FALSE(store_->has("SYS_GET_GACHA_CHARA_FLG_24"));
   EXPECT_FALSE(store_->has("SYS_SONG_OPEN_FLG_-1"));
 
-  RazovZukan* zukan = RazovZukan::create();
+  ZukanProbe* zukan = ZukanProbe::create();
   zukan->retain();
   zukan->READ_GACHA_CHARA_FLG();
   zukan->READ_ALL_SONG_OPEN_FLG();
@@ -108,7 +108,7 @@ TEST_F(SongFlagsTest, BonusSongByModeIsUnlockedPlayedAndStored) {
     store_ = std::make_shared<pv::MemoryStore>();
     pv::KeyValueStore::setInstance(store_);
     for (int s : c.open) SetSong(s, 1);
-    VeskoPlay* play = Start(c.mode);
+    PlayProbe* play = Start(c.mode);
     pv::SeedRandom(3);
     std::set<int> seen;
     for (int i = 0; i < 120; ++i) {
@@ -129,7 +129,7 @@ TEST_F(SongFlagsTest, BonusSongByModeIsUnlockedPlayedAndStored) {
 }
 
 TEST_F(SongFlagsTest, MusicOffOrTheCollectionOpenChangeWhatIsPlayedAndStored) {
-  VeskoPlay* play = Start(1);
+  PlayProbe* play = Start(1);
   play->BGM_STOP();
   // Music off: the song still opens, but nothing plays and nothing about it is stored.
   play->bgm_on_flg = 0;
@@ -173,7 +173,7 @@ TEST_F(SongFlagsTest, FreezeSongOpensUpWithTheSuitModes) {
       {1, 1, 1, {13}},     {1, 0, 0, {13}},  // the circles lock alone decides
       {0, 1, 1, {13, 14}}, {0, 0, 1, {13, 14, 15}}, {0, 0, 0, {13, 14, 15, 16}},
   };
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "locks " << c.pin << c.man << c.sou);
     play->MODE_1_PIN_LOCK = c.pin;
@@ -200,7 +200,7 @@ TEST_F(SongFlagsTest, ReturnFromTheCollectionRestartsOnlyASongOfTheTable) {
     bool restarts;
   };
   const Case cases[] = {{5, true}, {0, true}, {16, true}, {17, false}, {-1, false}, {1000000, false}};
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   auto* events = pv::Director::getInstance()->getEventDispatcher();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stored " << c.stored);
@@ -208,7 +208,7 @@ TEST_F(SongFlagsTest, ReturnFromTheCollectionRestartsOnlyASongOfTheTable) {
     log_.Clear();
     store_->setIntegerForKey("NOW_ON_BONUS_FLG", 1);
     store_->setIntegerForKey("PLAYING_BGM_NO", c.stored);
-    events->dispatchCustomEvent(VeskoPlay::kZukanEndEvent);
+    events->dispatchCustomEvent(PlayProbe::kZukanEndEvent);
     if (c.restarts) {
       EXPECT_EQ(audio_->currentMusic(), play->CONTENT_DATA->GET_File_NAME_CD_SONG_MP3(c.stored));
       EXPECT_EQ(log_.Count("no restart"), 0);

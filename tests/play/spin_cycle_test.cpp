@@ -51,7 +51,7 @@ class SpinCycleTest : public PlaySceneTest {
   }
 
   bool LampLit(int i) {
-    auto* lamp = dynamic_cast<pv::Sprite*>(play->getChildByTag(VeskoPlay::kHoldLampTag + i));
+    auto* lamp = dynamic_cast<pv::Sprite*>(play->getChildByTag(PlayProbe::kHoldLampTag + i));
     return lamp && lamp->getTexture() == director->getTextureCache()->addImage("LAMP_IMG_RIDER_ON.png");
   }
 };

@@ -58,7 +58,7 @@ TEST_F(DancesTest, StopsSendTheLampsOutAndOnlyTheFullStopEndsTheBlink) {
   EXPECT_TRUE(AllOut());
   RunFor(1.0);
   EXPECT_TRUE(AllOut()) << "a cancelled starter never starts its lamp";
-  EXPECT_NE(play_->REACH_LAMP_LFT_ON_Sp[0]->getActionByTag(VeskoPlay::kLampBlinkAction), nullptr);
+  EXPECT_NE(play_->REACH_LAMP_LFT_ON_Sp[0]->getActionByTag(PlayProbe::kLampBlinkAction), nullptr);
 
   play_->LAMP_DANCE_HEIKOU(0.6f, 0.4f);
   RunFor(0.8);
@@ -66,7 +66,7 @@ TEST_F(DancesTest, StopsSendTheLampsOutAndOnlyTheFullStopEndsTheBlink) {
   RunFor(1.1);
   EXPECT_TRUE(AllOut());
   for (int row = 0; row < 3; ++row) {
-    EXPECT_EQ(play_->REACH_LAMP_RIG_ON_Sp[row]->getActionByTag(VeskoPlay::kLampBlinkAction), nullptr);
+    EXPECT_EQ(play_->REACH_LAMP_RIG_ON_Sp[row]->getActionByTag(PlayProbe::kLampBlinkAction), nullptr);
     EXPECT_EQ(play_->REACH_LAMP_RIG_ON_Sp[row]->getOpacity(), 0);
   }
 }
@@ -74,7 +74,7 @@ TEST_F(DancesTest, StopsSendTheLampsOutAndOnlyTheFullStopEndsTheBlink) {
 class EffectsTest : public PresentationFixture {};
 
 TEST_F(EffectsTest, FlamesBurnOnEveryCentreTileInOneKindPerSlide) {
-  for (int i = 0; i < VeskoPlay::kReelPiNum; ++i) {
+  for (int i = 0; i < PlayProbe::kReelPiNum; ++i) {
     play_->PI_SP_CTR[i] = pv::Sprite::create("pz1.png");
     play_->addChild(play_->PI_SP_CTR[i]);
   }
@@ -106,7 +106,7 @@ TEST_F(EffectsTest, HandleGlowComesAndGoesOnItsHolder) {
   play_->HANDLE_AREA_Y = 200;
   play_->HANDLE_AREA_W = 200;
   play_->Start_HANDLE_EFFECT();
-  pv::Node* holder = play_->getChildByTag(VeskoPlay::kHandleEffectTag);
+  pv::Node* holder = play_->getChildByTag(PlayProbe::kHandleEffectTag);
   ASSERT_NE(holder, nullptr);
   EXPECT_FLOAT_EQ(holder->getScale(), 2.2f);
   auto* glow = dynamic_cast<pv::ParticleSystem*>(holder->getChildren().at(0));
@@ -114,7 +114,7 @@ TEST_F(EffectsTest, HandleGlowComesAndGoesOnItsHolder) {
   EXPECT_EQ(glow->getEmitterMode(), pv::ParticleSystem::Mode::RADIUS);
   RunFor(0.3);
   play_->End_HANDLE_EFFECT();
-  EXPECT_EQ(play_->getChildByTag(VeskoPlay::kHandleEffectTag), nullptr);
+  EXPECT_EQ(play_->getChildByTag(PlayProbe::kHandleEffectTag), nullptr);
   play_->End_HANDLE_EFFECT();
   EXPECT_EQ(log_.Count("End_HANDLE_EFFECT() no handle effect"), 1);
 }

@@ -10,9 +10,9 @@ namespace {
 
 class DotDisplayTest : public PresentationFixture {
  protected:
-  pv::Node* Top() const { return play_->getChildByTag(VeskoPlay::kTopUiShadowTag); }
-  pv::Node* Btm() const { return play_->getChildByTag(VeskoPlay::kBtmUiShadowTag); }
-  pv::Node* Dark() const { return play_->getChildByTag(VeskoPlay::kDotDarkTag); }
+  pv::Node* Top() const { return play_->getChildByTag(PlayProbe::kTopUiShadowTag); }
+  pv::Node* Btm() const { return play_->getChildByTag(PlayProbe::kBtmUiShadowTag); }
+  pv::Node* Dark() const { return play_->getChildByTag(PlayProbe::kDotDarkTag); }
 };
 
 TEST_F(DotDisplayTest, FrameSitsLowerOnSquatWindowsOnly) {
@@ -87,7 +87,7 @@ TEST_F(DotDisplayTest, DimmingBlinkAndRestore) {
 }
 
 TEST_F(DotDisplayTest, MissingShadowIsLoggedAndSkipped) {
-  play_->removeChildByTag(VeskoPlay::kBtmUiShadowTag);
+  play_->removeChildByTag(PlayProbe::kBtmUiShadowTag);
   play_->DARK_UI_STANBY(5);
   play_->BLINK_UI_STOP();
   EXPECT_EQ(Dark(), nullptr);

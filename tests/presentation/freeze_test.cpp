@@ -23,7 +23,7 @@ class FreezeTest : public PresentationFixture {
   bool Has(int tag) const { return play_->getChildByTag(tag) != nullptr; }
   int Phrases() const {
     int n = 0;
-    for (int k = 0; k < 4; ++k) n += Has(VeskoPlay::kFreezePhraseTag + k) ? 1 : 0;
+    for (int k = 0; k < 4; ++k) n += Has(PlayProbe::kFreezePhraseTag + k) ? 1 : 0;
     return n;
   }
   // From the start up to the wait for the cut; returns the number of phrase pictures.
@@ -63,7 +63,7 @@ TEST_F(FreezeTest, OnsetFromTheErrorScreenToTheFullBlackOut) {
   for (int tag = 52122; tag <= 52125; ++tag) EXPECT_TRUE(Has(tag)) << tag;
   EXPECT_EQ(EffectsPlayed("sunaarasi_05SM.wav"), 1);
   RunFor(2.0);
-  EXPECT_TRUE(Has(VeskoPlay::kBlackOutTag));
+  EXPECT_TRUE(Has(PlayProbe::kBlackOutTag));
   EXPECT_EQ(play_->EMERGENCY_BG_SP, nullptr) << "the error screen goes under the first black-out";
   EXPECT_EQ(EffectsPlayed("sunaarasi_1SM.wav"), 2);
   RunFor(1.0);
@@ -72,17 +72,17 @@ TEST_F(FreezeTest, OnsetFromTheErrorScreenToTheFullBlackOut) {
   EXPECT_FALSE(Has(52122));
 
   RunFor(3.4);  // 12.2 s
-  EXPECT_TRUE(Has(VeskoPlay::kBlackFlashTag)) << "the full black-out";
-  EXPECT_TRUE(Has(VeskoPlay::kLightningTag));
-  EXPECT_EQ(play_->getChildByTag(VeskoPlay::kLightningTag)->getOpacity(), 0);
-  ASSERT_TRUE(Has(VeskoPlay::kFreezeTileTag));
-  pv::Node* ball = play_->getChildByTag(VeskoPlay::kSteelBallTag);
+  EXPECT_TRUE(Has(PlayProbe::kBlackFlashTag)) << "the full black-out";
+  EXPECT_TRUE(Has(PlayProbe::kLightningTag));
+  EXPECT_EQ(play_->getChildByTag(PlayProbe::kLightningTag)->getOpacity(), 0);
+  ASSERT_TRUE(Has(PlayProbe::kFreezeTileTag));
+  pv::Node* ball = play_->getChildByTag(PlayProbe::kSteelBallTag);
   ASSERT_NE(ball, nullptr);
   ASSERT_NE(ball->getPhysicsBody(), nullptr);
   EXPECT_FALSE(ball->getPhysicsBody()->isDynamic());
   EXPECT_EQ(play_->YAMI_TOUCH_STAND_BY_FLG, 0);
   RunFor(2.2);  // 14.4 s
-  EXPECT_FALSE(Has(VeskoPlay::kBlackOutTag));
+  EXPECT_FALSE(Has(PlayProbe::kBlackOutTag));
   RunFor(0.7);
   EXPECT_EQ(MusicStarted(play_->CONTENT_DATA->GET_File_NAME_CD_SONG_MP3(13)), 1) << "circles locked: song 13";
   EXPECT_EQ(store_->getIntegerForKey("SYS_SONG_OPEN_FLG_13", 0), 1);
@@ -94,15 +94,15 @@ TEST_F(FreezeTest, TwoTapsEndTheFreezeWithTheBonusPaidOnceMore) {
   Tap();
   EXPECT_EQ(Phrases(), 0);
   EXPECT_EQ(EffectsPlayed("magic-electron1.wav"), 1);
-  EXPECT_EQ(play_->getChildByTag(VeskoPlay::kLightningTag)->getOpacity(), 255);
-  EXPECT_TRUE(Has(VeskoPlay::kYamiLftTag) && Has(VeskoPlay::kYamiRigTag));
+  EXPECT_EQ(play_->getChildByTag(PlayProbe::kLightningTag)->getOpacity(), 255);
+  EXPECT_TRUE(Has(PlayProbe::kYamiLftTag) && Has(PlayProbe::kYamiRigTag));
   Tap();  // during the darkness: nothing to take it
   RunFor(2.5);
   EXPECT_EQ(play_->HANDLE_IN_TOUCH_STAND_BY_FLG, 0);
   RunFor(0.2);
   EXPECT_EQ(play_->HANDLE_IN_TOUCH_STAND_BY_FLG, 1);
-  EXPECT_FALSE(Has(VeskoPlay::kYamiLftTag) || Has(VeskoPlay::kYamiRigTag));
-  EXPECT_TRUE(Has(VeskoPlay::kWhiteFlashTag));
+  EXPECT_FALSE(Has(PlayProbe::kYamiLftTag) || Has(PlayProbe::kYamiRigTag));
+  EXPECT_TRUE(Has(PlayProbe::kWhiteFlashTag));
   EXPECT_EQ(play_->FREEZE_NOW_FLG, 1);
   EXPECT_EQ(play_->FREEZE_AUTO_HANDLE_DISABLE_FLG, 1);
 
@@ -114,7 +114,7 @@ TEST_F(FreezeTest, TwoTapsEndTheFreezeWithTheBonusPaidOnceMore) {
   EXPECT_EQ(play_->FREEZE_NOW_FLG, 0);
   EXPECT_EQ(play_->FREEZE_AUTO_HANDLE_DISABLE_FLG, 0);
   EXPECT_EQ(play_->FREEZE_STATE, 2) << "until the bonus ends";
-  EXPECT_FALSE(Has(VeskoPlay::kFreezeTileTag));
+  EXPECT_FALSE(Has(PlayProbe::kFreezeTileTag));
   EXPECT_GE(LineWith("BONUS_ENSHUTSU_START"), 0);
   EXPECT_EQ(play_->NOW_ON_BONUS_FLG, 1) << "a new bonus song";
   EXPECT_EQ(LineWith("FULL_AUTO_HANDLE_START"), -1);
@@ -155,11 +155,11 @@ TEST_P(FreezeGoneNodeTest, TheFreezeStillEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, FreezeGoneNodeTest,
-                         ::testing::Values(GoneNode{"short noise base layer", 5.2, VeskoPlay::kNoiseMiniTag, 0},
-                                           GoneNode{"short noise layer 1", 6.8, VeskoPlay::kNoiseMiniTag + 3, 0},
-                                           GoneNode{"long noise layer 2", 10.2, VeskoPlay::kNoiseFullTag + 2, 0},
-                                           GoneNode{"rising tile at the cut", 0, VeskoPlay::kFreezeTileTag, 1},
-                                           GoneNode{"rising tile at the flight home", 0, VeskoPlay::kFreezeTileTag, 2}),
+                         ::testing::Values(GoneNode{"short noise base layer", 5.2, PlayProbe::kNoiseMiniTag, 0},
+                                           GoneNode{"short noise layer 1", 6.8, PlayProbe::kNoiseMiniTag + 3, 0},
+                                           GoneNode{"long noise layer 2", 10.2, PlayProbe::kNoiseFullTag + 2, 0},
+                                           GoneNode{"rising tile at the cut", 0, PlayProbe::kFreezeTileTag, 1},
+                                           GoneNode{"rising tile at the flight home", 0, PlayProbe::kFreezeTileTag, 2}),
                          [](const ::testing::TestParamInfo<GoneNode>& i) { return std::to_string(i.index); });
 
 TEST_F(FreezeTest, ExtraBonusOutOfRangeIsRefusedAndFullAutoReturns) {
@@ -186,10 +186,10 @@ TEST_F(FreezeTest, DarknessEndShowsTheHiddenCountersAndArmsTheLastWait) {
   play_->FREEZE_ALL_TOUMEI();
   ASSERT_EQ(hits->getOpacity(), 0);
   // One half already gone: the other still goes, and the rest runs.
-  play_->addChild(pv::Sprite::create(), VeskoPlay::kYamiRigTag, VeskoPlay::kYamiRigTag);
+  play_->addChild(pv::Sprite::create(), PlayProbe::kYamiRigTag, PlayProbe::kYamiRigTag);
 
   play_->DEL_YAMI_LFT_RIG();
-  EXPECT_FALSE(Has(VeskoPlay::kYamiLftTag) || Has(VeskoPlay::kYamiRigTag));
+  EXPECT_FALSE(Has(PlayProbe::kYamiLftTag) || Has(PlayProbe::kYamiRigTag));
   EXPECT_GE(LineWith("DEL_YAMI_LFT_RIG() darkness half"), 0);
   EXPECT_EQ(hits->getOpacity(), 255);
   auto* lit = dynamic_cast<pv::Sprite*>(play_->getChildByTag(160040 + 1));
@@ -197,7 +197,7 @@ TEST_F(FreezeTest, DarknessEndShowsTheHiddenCountersAndArmsTheLastWait) {
   EXPECT_EQ(Picture(lit), "LAMP_IMG_RIDER_ON.png");
   EXPECT_EQ(Picture(unlit), "LAMP_IMG_RIDER_OFF.png");
   EXPECT_EQ(play_->HANDLE_IN_TOUCH_STAND_BY_FLG, 1);
-  EXPECT_TRUE(Has(VeskoPlay::kWhiteFlashTag));
+  EXPECT_TRUE(Has(PlayProbe::kWhiteFlashTag));
 }
 
 TEST_F(FreezeTest, PhrasesNeverMixLanguages) {
@@ -216,7 +216,7 @@ TEST_F(FreezeTest, PhrasesNeverMixLanguages) {
       EXPECT_TRUE(n == 2 || n == 3);
       for (int k = 0; k < n; ++k) EXPECT_EQ(Picture(play_->FREEZE_EVA_MOJI_Sp[k]).rfind(c.prefix, 0), 0u) << k;
       play_->YAMI_KIRISAKU_DOOON();
-      play_->removeChildByTag(VeskoPlay::kFreezeTileTag);
+      play_->removeChildByTag(PlayProbe::kFreezeTileTag);
       play_->DEL_FREEZE_TEKKYU();
       RunFor(3);
     }
@@ -230,7 +230,7 @@ TEST_F(FreezeTest, PhrasesNeverMixLanguages) {
     EXPECT_EQ(first.find("_CN"), std::string::npos);
     EXPECT_GE(Phrases(), 2);
     play_->YAMI_KIRISAKU_DOOON();
-    play_->removeChildByTag(VeskoPlay::kFreezeTileTag);
+    play_->removeChildByTag(PlayProbe::kFreezeTileTag);
     play_->DEL_FREEZE_TEKKYU();
     RunFor(3);
   }

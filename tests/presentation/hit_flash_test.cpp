@@ -8,8 +8,8 @@ namespace {
 
 class HitFlashTest : public PresentationFixture {
  protected:
-  bool BlackShown() const { return play_->getChildByTag(VeskoPlay::kBlackFlashTag) != nullptr; }
-  bool WhiteShown() const { return play_->getChildByTag(VeskoPlay::kWhiteFlashTag) != nullptr; }
+  bool BlackShown() const { return play_->getChildByTag(PlayProbe::kBlackFlashTag) != nullptr; }
+  bool WhiteShown() const { return play_->getChildByTag(PlayProbe::kWhiteFlashTag) != nullptr; }
 };
 
 TEST_F(HitFlashTest, ModeAndDrawChooseTheFlash) {
@@ -68,7 +68,7 @@ TEST_F(HitFlashTest, SoundFollowsTheFlashAndTheHitLine) {
 
 TEST_F(HitFlashTest, BlackFlashStandsThenFadesAndWhiteFlickers) {
   play_->Black_Blink(0, 0.6f);
-  pv::Node* black = play_->getChildByTag(VeskoPlay::kBlackFlashTag);
+  pv::Node* black = play_->getChildByTag(PlayProbe::kBlackFlashTag);
   ASSERT_NE(black, nullptr);
   EXPECT_EQ(black->getOpacity(), 240);
   EXPECT_EQ(black->getContentSize().width, 640);
@@ -79,7 +79,7 @@ TEST_F(HitFlashTest, BlackFlashStandsThenFadesAndWhiteFlickers) {
   EXPECT_EQ(log_.Count("CF_Black_Blink() no black flash"), 0);
 
   play_->White_Blink(0, 0.09f);
-  pv::Node* white = play_->getChildByTag(VeskoPlay::kWhiteFlashTag);
+  pv::Node* white = play_->getChildByTag(PlayProbe::kWhiteFlashTag);
   ASSERT_NE(white, nullptr);
   EXPECT_EQ(white->getOpacity(), 140);
   RunFor(0.6);

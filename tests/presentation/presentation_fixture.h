@@ -8,16 +8,16 @@
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "platform/texture2d.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/game_fixture.h"
 
 class PresentationFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    pv::Scene* scene = VeskoPlay::createScene();
+    pv::Scene* scene = PlayProbe::createScene();
     pv::Director::getInstance()->runWithScene(scene);
-    play_ = dynamic_cast<VeskoPlay*>(scene->getChildren()[1]);
+    play_ = dynamic_cast<PlayProbe*>(scene->getChildren()[1]);
     RunFor(1.0 / 45);
     play_->WIN_SIZE = pv::Size(640, 1136);
     play_->USER_DEFAULT = store_.get();
@@ -37,8 +37,8 @@ class PresentationFixture : public GameFixture {
     const float rows[3] = {700, 540, 380};
     for (int i = 0; i < 3; ++i) play_->REACH_LAMP_Y[i] = play_->BOARD_ROW_Y[i] = rows[i];
     play_->REACH_LAMP_SIZE = 160;
-    AddShadow(VeskoPlay::kTopUiShadowTag);
-    AddShadow(VeskoPlay::kBtmUiShadowTag);
+    AddShadow(PlayProbe::kTopUiShadowTag);
+    AddShadow(PlayProbe::kBtmUiShadowTag);
     play_->Make_Reach_LAMP();
     play_->MakeDotBorderSc();
   }
@@ -74,5 +74,5 @@ class PresentationFixture : public GameFixture {
     }
   }
 
-  VeskoPlay* play_ = nullptr;
+  PlayProbe* play_ = nullptr;
 };

@@ -139,7 +139,7 @@ TEST_F(ReachLampsTest, HitKeepsTheTwoLampsOfItsLineLitInOneColour) {
     for (int side = 0; side < 2; ++side)
       for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(Overlay(side, row)->getOpacity(), 255) << "lit and steady";
-        EXPECT_EQ(Overlay(side, row)->getActionByTag(VeskoPlay::kLampBlinkAction), nullptr);
+        EXPECT_EQ(Overlay(side, row)->getActionByTag(PlayProbe::kLampBlinkAction), nullptr);
       }
     play_->LAMP_DISAPEAR_ANIMATION_DELAY(0);
     RunFor(3.1);
@@ -164,7 +164,7 @@ TEST_F(ReachLampsTest, StopEndsEveryBlinkStartedBeforeIt) {
   RunFor(0.5);
   for (int side = 0; side < 2; ++side)
     for (int row = 0; row < 3; ++row) {
-      EXPECT_EQ(Overlay(side, row)->getActionByTag(VeskoPlay::kLampBlinkAction), nullptr);
+      EXPECT_EQ(Overlay(side, row)->getActionByTag(PlayProbe::kLampBlinkAction), nullptr);
       EXPECT_EQ(Overlay(side, row)->getOpacity(), 0);
     }
 }

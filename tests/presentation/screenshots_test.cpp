@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/scratch_dir.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/game_fixture.h"
 #include "support/screenshot.h"
 
@@ -21,9 +21,9 @@ class PresentationScreenshots : public GameFixture {
     pv::FileUtils::getInstance().setWritablePath(scratch_.path());
     store_->setIntegerForKey("setting_lang_type", 2);
     pv::SeedRandom(11);
-    pv::Scene* scene = VeskoPlay::createScene();
+    pv::Scene* scene = PlayProbe::createScene();
     pv::Director::getInstance()->runWithScene(scene);
-    play_ = dynamic_cast<VeskoPlay*>(scene->getChildren()[1]);
+    play_ = dynamic_cast<PlayProbe*>(scene->getChildren()[1]);
     play_->setPlaymode(0, 0);
     play_->unscheduleAllCallbacks();  // no spins of their own: the test drives the machine
     RunFor(3);
@@ -35,7 +35,7 @@ class PresentationScreenshots : public GameFixture {
   }
 
   ScratchDir scratch_;
-  VeskoPlay* play_ = nullptr;
+  PlayProbe* play_ = nullptr;
 };
 
 // The six reach lamps beside the reels (x and row from the bottom), grey when off, coloured when lit.

@@ -5,17 +5,17 @@
 #include <functional>
 
 #include "platform/director.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 class BackgroundJobTest : public GameFixture {
  protected:
-  VeskoPlay* Start(int mode) {
-    pv::Scene* scene = VeskoPlay::createScene();
+  PlayProbe* Start(int mode) {
+    pv::Scene* scene = PlayProbe::createScene();
     pv::Director::getInstance()->runWithScene(scene);
-    auto* play = dynamic_cast<VeskoPlay*>(scene->getChildren()[1]);
+    auto* play = dynamic_cast<PlayProbe*>(scene->getChildren()[1]);
     play->setPlaymode(mode, 0);
     return play;
   }
@@ -26,7 +26,7 @@ TEST_F(BackgroundJobTest, ReleasesOnlyAHeldOrFullAutoHandle) {
     int before, after;
   };
   const Case cases[] = {{1, 0}, {3, 0}, {0, 0}, {-1, -1}};
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   for (const Case& c : cases) {
     play->HANDLE_STATE = c.before;
     play->VPLAY_BG_JOB();
@@ -35,7 +35,7 @@ TEST_F(BackgroundJobTest, ReleasesOnlyAHeldOrFullAutoHandle) {
 }
 
 TEST_F(BackgroundJobTest, RunningBonusIsSettledInTheStoreOnly) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   play->SYS_DATA_SADAMA_NUM[0] = -300;
   play->BONUS_NOW_FLG = 1;
   play->BONUS_TTL_DEDAMA = 2300;
@@ -47,7 +47,7 @@ TEST_F(BackgroundJobTest, RunningBonusIsSettledInTheStoreOnly) {
 }
 
 TEST_F(BackgroundJobTest, EndedGameIsNotSaved) {
-  VeskoPlay* play = Start(5);
+  PlayProbe* play = Start(5);
   play->GAME_END_FLG_MJ = 1;
   store_->setIntegerForKey("CHUDAN_FLG_MJ_5", 0);
   play->VPLAY_BG_JOB();
@@ -59,23 +59,23 @@ TEST_F(BackgroundJobTest, EndedGameIsNotSaved) {
 TEST_F(BackgroundJobTest, PlayIsSavedAsItGoesOnOnlyWhenItMayBe) {
   struct Case {
     const char* what;
-    std::function<void(VeskoPlay*)> setUp;
+    std::function<void(PlayProbe*)> setUp;
     double after;  // seconds of play since the start
     bool payoutEnd;
     bool saves;
   };
   const Case cases[] = {
-      {"a spin's end within the minute", [](VeskoPlay*) {}, 30, false, false},
-      {"a spin's end after a minute", [](VeskoPlay*) {}, 61, false, true},
-      {"a payout's end within the minute", [](VeskoPlay*) {}, 5, true, true},
-      {"the game has ended", [](VeskoPlay* p) { p->GAME_END_FLG_MJ = 1; }, 61, true, false},
-      {"the scene is being left", [](VeskoPlay* p) { p->ALREADY_POP_FLG = 1; }, 61, true, false},
-      {"the leaving sequence has run", [](VeskoPlay* p) { p->POPSCENE_END_FLG = 1; }, 61, true, false},
-      {"the collection is being pushed", [](VeskoPlay* p) { p->PUSH_ZUKAN_GO_NOW_FLG = 1; }, 61, true, false},
+      {"a spin's end within the minute", [](PlayProbe*) {}, 30, false, false},
+      {"a spin's end after a minute", [](PlayProbe*) {}, 61, false, true},
+      {"a payout's end within the minute", [](PlayProbe*) {}, 5, true, true},
+      {"the game has ended", [](PlayProbe* p) { p->GAME_END_FLG_MJ = 1; }, 61, true, false},
+      {"the scene is being left", [](PlayProbe* p) { p->ALREADY_POP_FLG = 1; }, 61, true, false},
+      {"the leaving sequence has run", [](PlayProbe* p) { p->POPSCENE_END_FLG = 1; }, 61, true, false},
+      {"the collection is being pushed", [](PlayProbe* p) { p->PUSH_ZUKAN_GO_NOW_FLG = 1; }, 61, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    VeskoPlay* play = Start(1);
+    PlayProbe* play = Start(1);
     play->unschedule("MainLogicRAZOV_MJ");
     play->unschedule("LOOP_COUNTUP_LANP_IF_ON");
     store_->setIntegerForKey("CHUDAN_FLG_MJ_1", 0);

@@ -17,7 +17,7 @@ namespace {
 
 class CapsulesTest : public PrizesFixture {
  protected:
-  bool Listed(VeskoPlay* play, int tag) {
+  bool Listed(PlayProbe* play, int tag) {
     return std::count(play->TOUCH_TAG_LIST.begin(), play->TOUCH_TAG_LIST.end(), tag) > 0;
   }
 };
@@ -31,18 +31,18 @@ TEST_F(CapsulesTest, KindByModeAndCollection) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode);
-    VeskoPlay* play = Start(c.mode);
+    PlayProbe* play = Start(c.mode);
     for (int i = 0; i < 9; ++i) play->SYS_G_GACHA_PIN_OPEN_FLG[i] = i < c.circlesHeld ? 1 : 0;
     play->NAME_SYS_OPEN_GACHA_ANIMAL_NUM = c.animalsOpened;
     for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(play->GACHA_CAPSULE_KIND_TO_DROP(), c.kind);
     play->BONUS_DEDAMA_DATA();
     play->SELECT_DROP_GACHA_CAPSULE();
-    const int tag = c.kind == 1 ? VeskoPlay::kCapsuleAnimalTag : VeskoPlay::kCapsuleTileTag;
+    const int tag = c.kind == 1 ? PlayProbe::kCapsuleAnimalTag : PlayProbe::kCapsuleTileTag;
     EXPECT_EQ(play->getChildByTag(tag) != nullptr, c.kind != 0);
     EXPECT_EQ(Listed(play, tag), c.kind != 0);
   }
   // Once an animal has been opened, mode 0 drops a tile two times in three.
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   play->NAME_SYS_OPEN_GACHA_ANIMAL_NUM = 1;
   int animals = 0;
   for (int draw = 0; draw < 600; ++draw) animals += play->GACHA_CAPSULE_KIND_TO_DROP() == 1 ? 1 : 0;
@@ -51,20 +51,20 @@ TEST_F(CapsulesTest, KindByModeAndCollection) {
 }
 
 TEST_F(CapsulesTest, EarlyCapsulesFallAtAQuarterOfTheWidth) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   play->BONUS_DEDAMA_DATA();
   for (int opened : {0, 1}) {
     play->NAME_SYS_OPEN_GACHA_ANIMAL_NUM = opened;
     for (int i = 0; i < 10; ++i) {
       play->MAKE_DROP_GACHA_CAPSULE(1);
-      pv::Node* capsule = play->getChildByTag(VeskoPlay::kCapsuleAnimalTag);
+      pv::Node* capsule = play->getChildByTag(PlayProbe::kCapsuleAnimalTag);
       ASSERT_NE(capsule, nullptr);
       EXPECT_FLOAT_EQ(capsule->getPositionX(), 0.25f * play->WIN_SIZE.width);
-      EXPECT_EQ(capsule->getLocalZOrder(), 460 / 2 + VeskoPlay::kPayoutBallTag);
+      EXPECT_EQ(capsule->getLocalZOrder(), 460 / 2 + PlayProbe::kPayoutBallTag);
       play->DELETE_GACHA_CAPSULE_ENEMY(1);
     }
   }
-  EXPECT_FALSE(Listed(play, VeskoPlay::kCapsuleAnimalTag));
+  EXPECT_FALSE(Listed(play, PlayProbe::kCapsuleAnimalTag));
 }
 
 // The first capsule of a bonus drops just inside the box's left wall while the payout's balls pile
@@ -75,11 +75,11 @@ TEST_F(CapsulesTest, DroppedCapsuleStaysOnTheScreenAmongThePayoutBalls) {
   const int seeds = env && std::atoi(env) > 0 ? std::atoi(env) : 3;
   int played = 0;
   for (int mode : {0, 1}) {
-    const int tag = mode == 0 ? VeskoPlay::kCapsuleAnimalTag : VeskoPlay::kCapsuleTileTag;
+    const int tag = mode == 0 ? PlayProbe::kCapsuleAnimalTag : PlayProbe::kCapsuleTileTag;
     for (int seed = 1; seed <= seeds; ++seed) {
       SCOPED_TRACE("mode " + std::to_string(mode) + " seed " + std::to_string(seed));
       ASSERT_TRUE(pv::Director::getInstance()->areFramesDrawn());
-      VeskoPlay* play = Start(mode);
+      PlayProbe* play = Start(mode);
       pv::SeedRandom(static_cast<uint64_t>(seed));
       play->BONUS_DEDAMA_DATA();
       play->BONUS_NOW_FLG = 1;
@@ -116,13 +116,13 @@ TEST_F(CapsulesTest, DroppedCapsuleStaysOnTheScreenAmongThePayoutBalls) {
 }
 
 TEST_F(CapsulesTest, CapsuleOpensOnceAndCleansUp) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   play->BONUS_DEDAMA_DATA();
   play->MAKE_DROP_GACHA_CAPSULE(1);
   play->MAKE_DROP_GACHA_CAPSULE(2);
   play->OPEN_GACHA_CAPSULE(1);
-  EXPECT_EQ(play->getChildByTag(VeskoPlay::kCapsuleAnimalTag), nullptr);
-  EXPECT_FALSE(Listed(play, VeskoPlay::kCapsuleAnimalTag));
+  EXPECT_EQ(play->getChildByTag(PlayProbe::kCapsuleAnimalTag), nullptr);
+  EXPECT_FALSE(Listed(play, PlayProbe::kCapsuleAnimalTag));
   EXPECT_EQ(play->NOW_GACHA_CAPLULE_IS_OPEN_FLG, 1);
   // The very first animal shows as a black silhouette.
   pv::Node* carrier = play->getChildByTag(300003);
@@ -130,7 +130,7 @@ TEST_F(CapsulesTest, CapsuleOpensOnceAndCleansUp) {
   EXPECT_EQ(carrier->getChildByTag(2)->getColor(), pv::Color3B::BLACK);
   play->OPEN_GACHA_CAPSULE(2);
   EXPECT_EQ(log_.Count("NOW_GACHA_CAPLULE_IS_OPEN_FLG == 1"), 1);
-  EXPECT_NE(play->getChildByTag(VeskoPlay::kCapsuleTileTag), nullptr);
+  EXPECT_NE(play->getChildByTag(PlayProbe::kCapsuleTileTag), nullptr);
   RunFor(2.8);
   for (int tag : {300002, 300004, 300005}) EXPECT_EQ(play->getChildByTag(tag), nullptr) << tag;
   EXPECT_NE(play->getChildByTag(300003), nullptr);
@@ -142,8 +142,8 @@ TEST_F(CapsulesTest, CapsuleOpensOnceAndCleansUp) {
   EXPECT_EQ(log_.Count("ZUKAN_BTN_ENABLE_START()"), 1);
   // The bonus end takes the unopened capsule away with its touch target.
   play->RAZOV_TAMA_DELETE();
-  EXPECT_EQ(play->getChildByTag(VeskoPlay::kCapsuleTileTag), nullptr);
-  EXPECT_FALSE(Listed(play, VeskoPlay::kCapsuleTileTag));
+  EXPECT_EQ(play->getChildByTag(PlayProbe::kCapsuleTileTag), nullptr);
+  EXPECT_FALSE(Listed(play, PlayProbe::kCapsuleTileTag));
 }
 
 TEST_F(CapsulesTest, AnimalPoolsGrowWithTheOpenModes) {
@@ -155,7 +155,7 @@ TEST_F(CapsulesTest, AnimalPoolsGrowWithTheOpenModes) {
       {{1, 1, 1, 1}, 8}, {{0, 1, 1, 1}, 12}, {{0, 0, 1, 1}, 16}, {{0, 0, 0, 1}, 20}, {{0, 0, 0, 0}, 24}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pool " << c.bound);
-    VeskoPlay* play = Start(1);
+    PlayProbe* play = Start(1);
     play->MODE_1_PIN_LOCK = c.locks[0];
     play->MODE_2_MAN_LOCK = c.locks[1];
     play->MODE_3_SOU_LOCK = c.locks[2];
@@ -176,7 +176,7 @@ TEST_F(CapsulesTest, AnimalPoolsGrowWithTheOpenModes) {
 
 TEST_F(CapsulesTest, FirstAnimalsAndTheCountCap) {
   store_->setIntegerForKey("setting_lang_type", 2);
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   EXPECT_EQ(play->GET_GACHA_ANIMAL_NO(), 0);
   EXPECT_EQ(log_.Count("DSP_TERMINAL_MESSAGE_S(2.3, 3.0, 409) Collection has opened!"), 1);
   EXPECT_EQ(play->GET_GACHA_ANIMAL_NO(), 1);
@@ -189,7 +189,7 @@ TEST_F(CapsulesTest, FirstAnimalsAndTheCountCap) {
 // The first animal's notice is a real one-line ticker on the play layer, and it goes away by itself.
 TEST_F(CapsulesTest, FirstAnimalNoticeSlidesThroughTheTicker) {
   store_->setIntegerForKey("setting_lang_type", 2);
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   ASSERT_EQ(play->getChildByTag(MessageTicker::kTag), nullptr);
   play->GET_GACHA_ANIMAL_NO();
   pv::Node* frame = play->getChildByTag(MessageTicker::kTag);
@@ -214,7 +214,7 @@ TEST_F(CapsulesTest, FirstAnimalNoticeSlidesThroughTheTicker) {
 
 TEST_F(CapsulesTest, CirclesComeInOrderAndTheNinthUnlocks) {
   store_->setIntegerForKey("setting_lang_type", 2);
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(play->GET_GACHA_MAJAN_PI_NO(), i);
     EXPECT_EQ(store_->getIntegerForKey(("SYS_G_GACHA_PIN_OPEN_FLG_" + std::to_string(i)).c_str(), 0), 1);
@@ -247,7 +247,7 @@ TEST_F(CapsulesTest, CollectionMessageLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " lang " << c.lang);
-    VeskoPlay* play = Start(c.mode);
+    PlayProbe* play = Start(c.mode);
     play->setting_lang_type = c.lang;
     int* flags = c.mode == 1   ? play->SYS_G_GACHA_MAN_OPEN_FLG
                  : c.mode == 2 ? play->SYS_G_GACHA_SOU_OPEN_FLG
@@ -266,14 +266,14 @@ TEST_F(CapsulesTest, CollectionMessageLines) {
 }
 
 TEST_F(CapsulesTest, CoffeeCanOpensThenLeaves) {
-  VeskoPlay* play = Start(0);
-  ASSERT_NE(play->getChildByTag(VeskoPlay::kCoffeeCanTag), nullptr);
-  EXPECT_EQ(std::count(play->TOUCH_TAG_LIST.begin(), play->TOUCH_TAG_LIST.end(), VeskoPlay::TAG_TEACUP_BTN), 1);
+  PlayProbe* play = Start(0);
+  ASSERT_NE(play->getChildByTag(PlayProbe::kCoffeeCanTag), nullptr);
+  EXPECT_EQ(std::count(play->TOUCH_TAG_LIST.begin(), play->TOUCH_TAG_LIST.end(), PlayProbe::TAG_TEACUP_BTN), 1);
   play->PUSH_COFFEEBtn();
   EXPECT_EQ(log_.Count("PUSH_COFFEEBtn() the can is away"), 1);
   play->DSPCoffreeBtn();
   RunFor(0.4);
-  pv::Node* can = play->getChildByTag(VeskoPlay::kCoffeeCanTag);
+  pv::Node* can = play->getChildByTag(PlayProbe::kCoffeeCanTag);
   EXPECT_FLOAT_EQ(can->getPositionX(), play->COFFEE_POS_X);
   play->PUSH_COFFEEBtn();
   EXPECT_EQ(play->COFFEE_OPEN_FLG, 1);

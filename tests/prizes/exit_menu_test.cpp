@@ -17,14 +17,14 @@ using E = pv::Control::EventType;
 
 class ExitMenuTest : public PrizesFixture {
  protected:
-  static pv::Node* Panel(VeskoPlay* play) { return play->getChildByTag(VeskoPlay::kExitPanelTag); }
-  static pv::ControlButton* OnPanel(VeskoPlay* play, int tag) {
+  static pv::Node* Panel(PlayProbe* play) { return play->getChildByTag(PlayProbe::kExitPanelTag); }
+  static pv::ControlButton* OnPanel(PlayProbe* play, int tag) {
     pv::Node* panel = Panel(play);
     return panel ? dynamic_cast<pv::ControlButton*>(panel->getChildByTag(tag)) : nullptr;
   }
-  static int Icons(VeskoPlay* play) {
+  static int Icons(PlayProbe* play) {
     int n = 0;
-    for (int i = 0; i < 4; ++i) n += OnPanel(play, VeskoPlay::kExitQvanIconTag + i) != nullptr;
+    for (int i = 0; i < 4; ++i) n += OnPanel(play, PlayProbe::kExitQvanIconTag + i) != nullptr;
     return n;
   }
   static void Tap(pv::ControlButton* button) {
@@ -37,8 +37,8 @@ class ExitMenuTest : public PrizesFixture {
     d->dispatchTouchEnded(0, p.x, p.y);
   }
   // Opens the menu by the back key and waits until its buttons answer.
-  VeskoPlay* OpenedMenu(int mode = 0) {
-    VeskoPlay* play = Start(mode);
+  PlayProbe* OpenedMenu(int mode = 0) {
+    PlayProbe* play = Start(mode);
     play->onKeyReleased(pv::KeyCode::BACK, nullptr);
     RunFor(0.5);
     EXPECT_EQ(play->EXIT_MENU_LOCK, 0);
@@ -50,7 +50,7 @@ class ExitMenuTest : public PrizesFixture {
       if (c.kind == pv::AudioCall::Kind::PlayEffect && c.volume == 1.0f) ++n;
     return n;
   }
-  int Tickers(VeskoPlay* play) const {
+  int Tickers(PlayProbe* play) const {
     int n = 0;
     for (pv::Node* c : play->getChildren()) n += c->getTag() == MessageTicker::kTag;
     return n;
@@ -61,13 +61,13 @@ TEST_F(ExitMenuTest, OpensWithItsPanelAndShowsTheIconsOnlyWhenAskedFor) {
   struct Case {
     const char* what;
     int lang, settled;
-    std::function<void(VeskoPlay*)> open;
+    std::function<void(PlayProbe*)> open;
     int icons;
     const char* panel;
   };
-  const auto back = [](VeskoPlay* p) { p->onKeyReleased(pv::KeyCode::BACK, nullptr); };
-  const auto home = [](VeskoPlay* p) { TapScreen(p->getChildByTag(VeskoPlay::TAG_HOME_BTN)->getPosition()); };
-  const auto other = [](VeskoPlay* p) {
+  const auto back = [](PlayProbe* p) { p->onKeyReleased(pv::KeyCode::BACK, nullptr); };
+  const auto home = [](PlayProbe* p) { TapScreen(p->getChildByTag(PlayProbe::TAG_HOME_BTN)->getPosition()); };
+  const auto other = [](PlayProbe* p) {
     p->EXIT_BY_HOME_FLG = 0;
     p->DSP_EXIT_WINDOW();
   };
@@ -82,11 +82,11 @@ TEST_F(ExitMenuTest, OpensWithItsPanelAndShowsTheIconsOnlyWhenAskedFor) {
     SCOPED_TRACE(c.what);
     store_->setIntegerForKey("setting_lang_type", c.lang);
     store_->setIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_0", c.settled);
-    VeskoPlay* play = Start(0);
+    PlayProbe* play = Start(0);
     c.open(play);
     ASSERT_EQ(play->EXIT_WINDOW_OPEN_FLG, 1);
     EXPECT_EQ(play->TOUCHI_ENABLE_FLG, 0);
-    EXPECT_EQ(play->getChildByTag(VeskoPlay::kExitDimmerTag)->getOpacity(), 162);
+    EXPECT_EQ(play->getChildByTag(PlayProbe::kExitDimmerTag)->getOpacity(), 162);
     auto* panel = dynamic_cast<pv::Sprite*>(Panel(play));
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->getTexture(), nullptr);
@@ -94,20 +94,20 @@ TEST_F(ExitMenuTest, OpensWithItsPanelAndShowsTheIconsOnlyWhenAskedFor) {
     EXPECT_GT(panel->getPositionX(), play->WIN_SIZE.width);
     EXPECT_EQ(Icons(play), c.icons);
     for (int tag :
-         {VeskoPlay::kExitGoTopTag, VeskoPlay::kExitSeisanTag, VeskoPlay::kExitCloseTag, VeskoPlay::kExitOppyTag})
+         {PlayProbe::kExitGoTopTag, PlayProbe::kExitSeisanTag, PlayProbe::kExitCloseTag, PlayProbe::kExitOppyTag})
       ASSERT_NE(OnPanel(play, tag), nullptr) << "tag " << tag;
     RunFor(0.3);
     EXPECT_FLOAT_EQ(panel->getPositionX(), play->WIN_SIZE.width / 2);
-    EXPECT_EQ(OnPanel(play, VeskoPlay::kExitOppyTag)->getOpacity(), 0) << "the picture area stays invisible";
+    EXPECT_EQ(OnPanel(play, PlayProbe::kExitOppyTag)->getOpacity(), 0) << "the picture area stays invisible";
   }
 }
 
 TEST_F(ExitMenuTest, ButtonsAnswerOnlyOnceTheyHaveFadedIn) {
-  const int buttons[] = {VeskoPlay::kExitGoTopTag, VeskoPlay::kExitSeisanTag, VeskoPlay::kExitCloseTag};
+  const int buttons[] = {PlayProbe::kExitGoTopTag, PlayProbe::kExitSeisanTag, PlayProbe::kExitCloseTag};
   for (int tag : buttons) {
     SCOPED_TRACE(testing::Message() << "button " << tag);
     log_.Clear();
-    VeskoPlay* play = Start(0);
+    PlayProbe* play = Start(0);
     play->onKeyReleased(pv::KeyCode::BACK, nullptr);
     pv::ControlButton* button = OnPanel(play, tag);
     ASSERT_NE(button, nullptr);
@@ -148,10 +148,10 @@ TEST_F(ExitMenuTest, SettleWaitsForLampsAndSpinsElseEndsTheGameOnce) {
     store_->setIntegerForKey("setting_lang_type", c.lang);
     store_->setIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_0", 0);
     log_.Clear();
-    VeskoPlay* play = OpenedMenu(0);
+    PlayProbe* play = OpenedMenu(0);
     play->DIN_LAMP_PIKA_NUM_MJ = c.lamps;
     play->NOW_KAITEN_FLG = c.spin;
-    Tap(OnPanel(play, VeskoPlay::kExitSeisanTag));
+    Tap(OnPanel(play, PlayProbe::kExitSeisanTag));
     EXPECT_EQ(play->EXIT_WINDOW_OPEN_FLG, 0) << "the menu closes either way";
     const bool refused = c.line1 != nullptr;
     if (refused) {
@@ -170,7 +170,7 @@ TEST_F(ExitMenuTest, SettleWaitsForLampsAndSpinsElseEndsTheGameOnce) {
       play->NOW_KAITEN_FLG = 0;
       play->onKeyReleased(pv::KeyCode::BACK, nullptr);
       RunFor(0.5);
-      Tap(OnPanel(play, VeskoPlay::kExitSeisanTag));
+      Tap(OnPanel(play, PlayProbe::kExitSeisanTag));
       EXPECT_EQ(play->GAME_END_FLG_MJ, 1);
       EXPECT_EQ(store_->getIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_0", 0), 1);
     }
@@ -178,8 +178,8 @@ TEST_F(ExitMenuTest, SettleWaitsForLampsAndSpinsElseEndsTheGameOnce) {
 }
 
 TEST_F(ExitMenuTest, ToTitleLeavesOnceAndTheMenuCannotReopen) {
-  VeskoPlay* play = OpenedMenu(1);
-  pv::ControlButton* goTop = OnPanel(play, VeskoPlay::kExitGoTopTag);
+  PlayProbe* play = OpenedMenu(1);
+  pv::ControlButton* goTop = OnPanel(play, PlayProbe::kExitGoTopTag);
   Tap(goTop);
   EXPECT_EQ(play->EXIT_WINDOW_OPEN_FLG, 0);
   EXPECT_EQ(play->POPSCENE_END_FLG, 1);
@@ -190,7 +190,7 @@ TEST_F(ExitMenuTest, ToTitleLeavesOnceAndTheMenuCannotReopen) {
   Tap(goTop);
   play->POPSCENE_MJ();
   EXPECT_EQ(log_.Count("POPSCENE_MJ() leaving"), 1);
-  ASSERT_NE(play->getChildByTag(VeskoPlay::kLeaveFadeTag), nullptr);
+  ASSERT_NE(play->getChildByTag(PlayProbe::kLeaveFadeTag), nullptr);
   RunFor(0.4);
   EXPECT_EQ(Panel(play), nullptr) << "the menu has gone under the black";
   play->EXIT_BY_HOME_FLG = 1;
@@ -201,10 +201,10 @@ TEST_F(ExitMenuTest, ToTitleLeavesOnceAndTheMenuCannotReopen) {
 }
 
 TEST_F(ExitMenuTest, CloseSlidesOutAndGivesTouchBack) {
-  VeskoPlay* play = OpenedMenu(0);
+  PlayProbe* play = OpenedMenu(0);
   EXPECT_EQ(play->TOUCHI_ENABLE_FLG, 0);
   const int sounds = EffectsPlayed("butotn6.wav");
-  Tap(OnPanel(play, VeskoPlay::kExitCloseTag));
+  Tap(OnPanel(play, PlayProbe::kExitCloseTag));
   EXPECT_EQ(EffectsPlayed("butotn6.wav") - sounds, 1);
   EXPECT_EQ(play->EXIT_WINDOW_OPEN_FLG, 0);
   RunFor(0.15);
@@ -212,7 +212,7 @@ TEST_F(ExitMenuTest, CloseSlidesOutAndGivesTouchBack) {
   EXPECT_EQ(play->TOUCHI_ENABLE_FLG, 0);
   RunFor(0.25);
   EXPECT_EQ(Panel(play), nullptr);
-  EXPECT_EQ(play->getChildByTag(VeskoPlay::kExitDimmerTag), nullptr);
+  EXPECT_EQ(play->getChildByTag(PlayProbe::kExitDimmerTag), nullptr);
   EXPECT_EQ(play->TOUCHI_ENABLE_FLG, 1);
   EXPECT_EQ(play->EXIT_MENU_LOCK, 1) << "the lock stays until the next opening";
   EXPECT_EQ(play->GAME_END_FLG_MJ, 0);
@@ -234,10 +234,10 @@ TEST_F(ExitMenuTest, PictureAreaSpeaksOnlyInJapaneseAndOneVoiceAtATime) {
     store_->setIntegerForKey("setting_lang_type", c.lang);
     store_->setIntegerForKey("sound_on_flg", 1);
     audio_->clear();
-    VeskoPlay* play = Start(0);
+    PlayProbe* play = Start(0);
     play->onKeyReleased(pv::KeyCode::BACK, nullptr);
     // The area answers while the buttons are still locked.
-    pv::ControlButton* oppy = OnPanel(play, VeskoPlay::kExitOppyTag);
+    pv::ControlButton* oppy = OnPanel(play, PlayProbe::kExitOppyTag);
     oppy->sendActionsForControlEvents(E::TOUCH_DOWN);
     EXPECT_EQ(VoicesPlayed(), c.first);
     EXPECT_EQ(oppy->getOpacity(), 0);
@@ -252,7 +252,7 @@ TEST_F(ExitMenuTest, PictureAreaSpeaksOnlyInJapaneseAndOneVoiceAtATime) {
 
 TEST_F(ExitMenuTest, IconsShowFourChosenAppsAndOpenTheirPages) {
   store_->setIntegerForKey("setting_lang_type", 1);
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   play->onKeyReleased(pv::KeyCode::BACK, nullptr);
   ASSERT_EQ(play->QVAN_ICON_ORDER.size(), 4u);
   EXPECT_EQ(play->QVAN_ICON_ORDER[0], 0);
@@ -264,7 +264,7 @@ TEST_F(ExitMenuTest, IconsShowFourChosenAppsAndOpenTheirPages) {
   float lastX = 0;
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(testing::Message() << "icon " << i);
-    pv::ControlButton* icon = OnPanel(play, VeskoPlay::kExitQvanIconTag + i);
+    pv::ControlButton* icon = OnPanel(play, PlayProbe::kExitQvanIconTag + i);
     ASSERT_NE(icon, nullptr);
     EXPECT_GT(icon->getPositionX(), lastX);
     lastX = icon->getPositionX();
@@ -273,11 +273,11 @@ TEST_F(ExitMenuTest, IconsShowFourChosenAppsAndOpenTheirPages) {
     icon->sendActionsForControlEvents(E::TOUCH_DOWN);
     EXPECT_EQ(log_.Count("NetLauncher::launchUrl() [" + play->URL[i] + "]"), 1);
   }
-  EXPECT_NEAR(lastX - OnPanel(play, VeskoPlay::kExitQvanIconTag)->getPositionX(), 3 * (107.52 + 16.384), 0.01);
+  EXPECT_NEAR(lastX - OnPanel(play, PlayProbe::kExitQvanIconTag)->getPositionX(), 3 * (107.52 + 16.384), 0.01);
   EXPECT_EQ(play->EXIT_WINDOW_OPEN_FLG, 1) << "the menu stays open";
   // A link that is not a web page is not opened.
   play->URL[2] = "market://details?id=elsewhere";
-  OnPanel(play, VeskoPlay::kExitQvanIconTag + 2)->sendActionsForControlEvents(E::TOUCH_DOWN);
+  OnPanel(play, PlayProbe::kExitQvanIconTag + 2)->sendActionsForControlEvents(E::TOUCH_DOWN);
   EXPECT_EQ(log_.Count("NetLauncher::launchUrl() [market://"), 0);
 }
 

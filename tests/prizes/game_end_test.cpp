@@ -19,8 +19,8 @@ using E = pv::Control::EventType;
 
 class GameEndTest : public PrizesFixture {
  protected:
-  pv::ControlButton* ResultButton(VeskoPlay* play, int slot) {
-    pv::Node* holder = play->getChildByTag(VeskoPlay::kResultSlotTag + slot);
+  pv::ControlButton* ResultButton(PlayProbe* play, int slot) {
+    pv::Node* holder = play->getChildByTag(PlayProbe::kResultSlotTag + slot);
     return holder ? dynamic_cast<pv::ControlButton*>(holder->getChildByTag(2)) : nullptr;
   }
   int MusicPlayed(const std::string& file) const {
@@ -43,7 +43,7 @@ TEST_F(GameEndTest, EndsInOrderAndRecordsOnce) {
     store_->setIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_3", 0);
     log_.Clear();
     audio_->clear();
-    VeskoPlay* play = Start(3);
+    PlayProbe* play = Start(3);
     store_->setIntegerForKey("CHUDAN_FLG_MJ_3", 1);
     play->HANDLE_STATE = c.handle;
     play->GAME_END_ENTAME_MODE();
@@ -56,7 +56,7 @@ TEST_F(GameEndTest, EndsInOrderAndRecordsOnce) {
     // The result screen enlarges the graph, which then shows the result sheet.
     EXPECT_EQ(play->GRAPH_BIG_STATUS_FLG, 1);
     EXPECT_EQ(MusicPlayed("nc52654_64kbps"), 1);
-    EXPECT_NE(play->getChildByTag(VeskoPlay::kResultDimmerTag), nullptr);
+    EXPECT_NE(play->getChildByTag(PlayProbe::kResultDimmerTag), nullptr);
     EXPECT_EQ(store_->getIntegerForKey("CHUDAN_FLG_MJ_3", 1), 0);
     EXPECT_EQ(play->CHUDAN_FLG_MJ[3], 0);
     // A second caller (a settle press while the menu slides out) records nothing more.
@@ -73,7 +73,7 @@ TEST_F(GameEndTest, KilledAtTheGameEndCountsTheGameOnce) {
     SCOPED_TRACE(testing::Message() << "mode " << mode);
     auto store = std::make_shared<CommitLogStore>();
     pv::KeyValueStore::setInstance(store);
-    VeskoPlay* play = Start(mode);
+    PlayProbe* play = Start(mode);
     play->SYS_DATA_SADAMA_NUM[mode] = -700;
     play->SAVE_SYSTEM_DATA_MJ(1);
     const size_t before = store->commits.size();
@@ -85,7 +85,7 @@ TEST_F(GameEndTest, KilledAtTheGameEndCountsTheGameOnce) {
       auto restart = CommitLogStore::Reopen(store->commits[n]);
       pv::KeyValueStore::setInstance(restart);
       const bool resumes = restart->getIntegerForKey("CHUDAN_FLG_MJ_" + std::to_string(mode), 0) == 1;
-      VeskoPlay* again = Start(mode);
+      PlayProbe* again = Start(mode);
       if (resumes) {
         EXPECT_EQ(restart->getIntegerForKey(plays, 0), 0) << "a counted game resumes";
         again->GAME_END_ENTAME_MODE();
@@ -97,7 +97,7 @@ TEST_F(GameEndTest, KilledAtTheGameEndCountsTheGameOnce) {
 }
 
 TEST_F(GameEndTest, OpenExitMenuClosesAndTheResultScreenBuilds) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   play->DSP_EXIT_WINDOW();
   RunFor(0.3);
   ASSERT_EQ(play->EXIT_WINDOW_OPEN_FLG, 1);
@@ -105,24 +105,24 @@ TEST_F(GameEndTest, OpenExitMenuClosesAndTheResultScreenBuilds) {
   EXPECT_EQ(play->EXIT_WINDOW_OPEN_FLG, 0);
   RunFor(2.6);
   EXPECT_EQ(play->getChildByTag(290001), nullptr);
-  EXPECT_EQ(play->getChildByTag(VeskoPlay::kResultDimmerTag)->getOpacity(), 180);
+  EXPECT_EQ(play->getChildByTag(PlayProbe::kResultDimmerTag)->getOpacity(), 180);
   // The three buttons have flown into one row below the graph; the fourth slot stays empty.
-  const float y = play->getChildByTag(VeskoPlay::kResultSlotTag)->getPositionY();
+  const float y = play->getChildByTag(PlayProbe::kResultSlotTag)->getPositionY();
   float lastX = 0;
   for (int slot = 0; slot < 3; ++slot) {
-    pv::Node* holder = play->getChildByTag(VeskoPlay::kResultSlotTag + slot);
+    pv::Node* holder = play->getChildByTag(PlayProbe::kResultSlotTag + slot);
     ASSERT_NE(holder, nullptr);
     EXPECT_FLOAT_EQ(holder->getPositionY(), y);
     EXPECT_GT(holder->getPositionX(), lastX);
     lastX = holder->getPositionX();
     EXPECT_NE(ResultButton(play, slot), nullptr);
   }
-  EXPECT_EQ(play->getChildByTag(VeskoPlay::kResultSlotTag + 3), nullptr);
+  EXPECT_EQ(play->getChildByTag(PlayProbe::kResultSlotTag + 3), nullptr);
   EXPECT_LT(y, play->BOARD_ROW_Y[1]);
 }
 
 TEST_F(GameEndTest, HomeTakesTheButtonsForGood) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   play->GAME_END_ENTAME_MODE();
   pv::ControlButton* home = ResultButton(play, 2);
   pv::ControlButton* share = ResultButton(play, 0);
@@ -141,10 +141,10 @@ TEST_F(GameEndTest, HomeTakesTheButtonsForGood) {
 }
 
 TEST_F(GameEndTest, ShareAndReviewWindowExcludeEachOtherAndHoldHomeBack) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   play->GAME_END_ENTAME_MODE();
   ResultButton(play, 1)->sendActionsForControlEvents(E::TOUCH_UP_INSIDE);
-  ASSERT_NE(play->getChildByTag(VeskoPlay::kHeartPanelTag), nullptr);
+  ASSERT_NE(play->getChildByTag(PlayProbe::kHeartPanelTag), nullptr);
   ResultButton(play, 0)->sendActionsForControlEvents(E::TOUCH_UP_INSIDE);
   EXPECT_EQ(log_.Count("CAMERA_BTN_TOUCH_UP() a window or share is open"), 1);
   pv::ControlButton* home = ResultButton(play, 2);
@@ -153,21 +153,21 @@ TEST_F(GameEndTest, ShareAndReviewWindowExcludeEachOtherAndHoldHomeBack) {
   home->sendActionsForControlEvents(E::TOUCH_UP_INSIDE);
   EXPECT_EQ(play->GEND_ALREADY_PUSH_FLG, 0);
   // Yes opens the store page and takes the window away at once.
-  pv::Node* panel = play->getChildByTag(VeskoPlay::kHeartPanelTag);
+  pv::Node* panel = play->getChildByTag(PlayProbe::kHeartPanelTag);
   auto* yes = dynamic_cast<pv::ControlButton*>(panel->getChildByTag(31));
   ASSERT_NE(yes, nullptr);
   yes->sendActionsForControlEvents(E::TOUCH_UP_INSIDE);
   EXPECT_EQ(log_.Count("NetLauncher::launchUrl()"), 1);
   EXPECT_EQ(log_.Count("NetLauncher::launchUrl() [" + std::string(StoreLinks::kAppPage) + "]"), 1);
-  EXPECT_EQ(play->getChildByTag(VeskoPlay::kHeartPanelTag), nullptr);
-  EXPECT_EQ(play->getChildByTag(VeskoPlay::kHeartDimmerTag), nullptr);
+  EXPECT_EQ(play->getChildByTag(PlayProbe::kHeartPanelTag), nullptr);
+  EXPECT_EQ(play->getChildByTag(PlayProbe::kHeartDimmerTag), nullptr);
   EXPECT_EQ(play->WINDOW_OPEN_FLG, 0);
   EXPECT_EQ(play->TOUCHI_ENABLE_FLG, 1);
   // A share in progress refuses the review window.
   ResultButton(play, 0)->sendActionsForControlEvents(E::TOUCH_UP_INSIDE);
   ASSERT_EQ(play->WINDOW_OPEN_FLG, 1);
   ResultButton(play, 1)->sendActionsForControlEvents(E::TOUCH_UP_INSIDE);
-  EXPECT_EQ(play->getChildByTag(VeskoPlay::kHeartPanelTag), nullptr);
+  EXPECT_EQ(play->getChildByTag(PlayProbe::kHeartPanelTag), nullptr);
 }
 
 TEST_F(GameEndTest, ReviewWindowOpensWithVoiceOrSoundAndNoSlidesItAway) {
@@ -181,13 +181,13 @@ TEST_F(GameEndTest, ReviewWindowOpensWithVoiceOrSoundAndNoSlidesItAway) {
     store_->setIntegerForKey("setting_lang_type", c.lang);
     log_.Clear();
     audio_->clear();
-    VeskoPlay* play = Start(0);
+    PlayProbe* play = Start(0);
     play->DSP_HEART_WINDOW();
     EXPECT_EQ(log_.Count("PlayOnegaiSound()"), c.voice);
     EXPECT_EQ(EffectsPlayed("butotn6.wav"), c.buttonSounds);
     EXPECT_EQ(play->TOUCHI_ENABLE_FLG, 0);
     RunFor(0.3);
-    pv::Node* panel = play->getChildByTag(VeskoPlay::kHeartPanelTag);
+    pv::Node* panel = play->getChildByTag(PlayProbe::kHeartPanelTag);
     ASSERT_NE(panel, nullptr);
     EXPECT_FLOAT_EQ(panel->getPositionY(), play->WIN_SIZE.height / 2);
     auto* no = dynamic_cast<pv::ControlButton*>(panel->getChildByTag(30));
@@ -195,14 +195,14 @@ TEST_F(GameEndTest, ReviewWindowOpensWithVoiceOrSoundAndNoSlidesItAway) {
     no->sendActionsForControlEvents(E::TOUCH_UP_INSIDE);
     EXPECT_EQ(play->WINDOW_OPEN_FLG, 0);
     RunFor(0.4);
-    EXPECT_EQ(play->getChildByTag(VeskoPlay::kHeartPanelTag), nullptr);
-    EXPECT_EQ(play->getChildByTag(VeskoPlay::kHeartDimmerTag), nullptr);
+    EXPECT_EQ(play->getChildByTag(PlayProbe::kHeartPanelTag), nullptr);
+    EXPECT_EQ(play->getChildByTag(PlayProbe::kHeartDimmerTag), nullptr);
     EXPECT_EQ(play->TOUCHI_ENABLE_FLG, 1);
   }
 }
 
 TEST_F(GameEndTest, ShareCapturesAFreshPictureEachTime) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   const std::string path = ScreenshotPath();
   { std::ofstream(path) << "old"; }
   pv::TextureCache* cache = pv::Director::getInstance()->getTextureCache();
@@ -223,7 +223,7 @@ TEST_F(GameEndTest, ShareCapturesAFreshPictureEachTime) {
 }
 
 TEST_F(GameEndTest, FailedCaptureOpensNoDialogAndReleasesTheButtons) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   pv::FileUtils::getInstance().setWritablePath(scratch_.path() + "/gone");
   play->WINDOW_OPEN_FLG = 1;
   play->Push_TWITTER_RAZOV();
@@ -248,7 +248,7 @@ TEST_F(GameEndTest, ShareTextByLanguage) {
       {4, "\n凯尔瓦林 〜免费 简单的柏青哥老虎机赌博游戏〜 #柏青哥 #老虎机\n【Android版 " + android + "】\n【iPhone版 " +
               iphone + "】"},
   };
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   for (const Case& c : cases) {
     play->setting_lang_type = c.lang;
     EXPECT_EQ(play->GetTwitterTxt(), c.text) << "lang " << c.lang;

@@ -30,7 +30,7 @@ TEST_F(PayoutTest, OneBallPerIntervalOnlyWhileTheHandleIsOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " handle " << c.handle);
-    VeskoPlay* play = Start(c.mode);
+    PlayProbe* play = Start(c.mode);
     play->SYS_DATA_SADAMA_NUM[c.mode] = 100;
     StartPayout(play, c.handle);
     RunFine(1.2);
@@ -43,7 +43,7 @@ TEST_F(PayoutTest, OneBallPerIntervalOnlyWhileTheHandleIsOn) {
 }
 
 TEST_F(PayoutTest, HandleOffWaitsWithoutLosingItsPlace) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   StartPayout(play, 1);
   RunFine(0.5);
   const int paid = play->BONUS_TAMA_NO;
@@ -64,14 +64,14 @@ TEST_F(PayoutTest, RoundsStartAtEqualShares) {
   const Case cases[] = {{460, 28, 40}, {380, 23, 35}, {480, 30, 30}};
   for (const Case& c : cases) {
     int starts[16];
-    VeskoPlay::FillRoundStarts(c.balls, starts);
+    PlayProbe::FillRoundStarts(c.balls, starts);
     for (int k = 0; k < 16; ++k) EXPECT_EQ(starts[k], k * c.step) << c.balls << " round " << k + 1;
     EXPECT_EQ(c.balls - starts[15], c.last);
   }
 }
 
 TEST_F(PayoutTest, RoundEventsFireAtTheirBalls) {
-  VeskoPlay* play = Start(2);
+  PlayProbe* play = Start(2);
   StartPayout(play);
   PayOutAtOnce(play);
   // Round 1 at the payout start, then rounds 2 to 16 every 23 balls.
@@ -100,7 +100,7 @@ TEST_F(PayoutTest, EndCreditsTheCounterAndAnExtraOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " from " << c.before);
     store_->setIntegerForKey("SYSTEM_ERROR_NO", 0);
-    VeskoPlay* play = Start(c.mode);
+    PlayProbe* play = Start(c.mode);
     play->SYS_DATA_SADAMA_NUM[c.mode] = c.before;
     StartPayout(play);
     PayOutAtOnce(play);
@@ -113,7 +113,7 @@ TEST_F(PayoutTest, EndCreditsTheCounterAndAnExtraOnce) {
 }
 
 TEST_F(PayoutTest, LaunchesChargedDuringThePayoutStayCharged) {
-  VeskoPlay* play = Start(1);
+  PlayProbe* play = Start(1);
   play->SYS_DATA_SADAMA_NUM[1] = -1000;
   play->SYS_DATA_SADAMA_SYOUHI_NUM[1] = 1000;
   StartPayout(play);
@@ -141,7 +141,7 @@ TEST_F(PayoutTest, LaunchesChargedDuringThePayoutStayCharged) {
 }
 
 TEST_F(PayoutTest, PayoutOnTheClockEndsOnceAndArmsNothingAfter) {
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   StartPayout(play);
   play->BONUS_TAMA_NUM = 20;
   RunFor(2.0);
@@ -157,7 +157,7 @@ TEST_F(PayoutTest, PayoutOnTheClockEndsOnceAndArmsNothingAfter) {
 
 TEST_F(PayoutTest, RestartedPayoutReplacesTheRunningClock) {
   // After the freeze the payout starts again while the first one's clock still waits.
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   StartPayout(play, -1);
   RunFor(0.5);
   StartPayout(play, 1);
@@ -176,7 +176,7 @@ TEST_F(PayoutTest, RoundFifteenStartsTheFreezeOnlyWhenDrawnInModeZero) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " freeze " << c.freezeState);
     log_.Clear();
-    VeskoPlay* play = Start(c.mode);
+    PlayProbe* play = Start(c.mode);
     play->FREEZE_STATE = c.freezeState;
     StartPayout(play);
     // Round 15 begins at ball 14 x step: pay up to just before it, open the exit menu, then step.
@@ -199,9 +199,9 @@ TEST_F(PayoutTest, RoundFifteenStartsTheFreezeOnlyWhenDrawnInModeZero) {
 
 TEST_F(PayoutTest, SpecialModeDropsGoldBalls) {
   for (int mode : {0, 4}) {
-    VeskoPlay* play = Start(mode);
+    PlayProbe* play = Start(mode);
     StartPayout(play);
-    auto* ball = dynamic_cast<pv::Sprite*>(play->getChildByTag(VeskoPlay::kPayoutBallTag));
+    auto* ball = dynamic_cast<pv::Sprite*>(play->getChildByTag(PlayProbe::kPayoutBallTag));
     ASSERT_NE(ball, nullptr);
     pv::SpriteBatchNode* expected = mode == 4 ? play->BALL_GOLD_BATCH : play->BALL_BATCH;
     ASSERT_NE(expected, nullptr);
@@ -211,7 +211,7 @@ TEST_F(PayoutTest, SpecialModeDropsGoldBalls) {
 }
 
 TEST_F(PayoutTest, BallsFallIntoTheDollBox) {
-  VeskoPlay* play = Start(1);
+  PlayProbe* play = Start(1);
   play->DSP_DOLL_BAKO_ANIMATION();
   RunFor(0.5);
   StartPayout(play);
@@ -227,7 +227,7 @@ TEST_F(PayoutTest, BallsFallIntoTheDollBox) {
   const float wallTop = boxBottom + (16.6f + 160) * u;
   int balls = 0, inBox = 0, throughFloor = 0, stray = 0;
   for (int i = 0; i < play->BONUS_TAMA_NO; ++i) {
-    pv::Node* ball = play->getChildByTag(VeskoPlay::kPayoutBallTag + i);
+    pv::Node* ball = play->getChildByTag(PlayProbe::kPayoutBallTag + i);
     ASSERT_NE(ball, nullptr);
     ++balls;
     const pv::Vec2 p = ball->getPosition();
@@ -248,7 +248,7 @@ TEST_F(PayoutTest, BallsFallIntoTheDollBox) {
   play->DEL_DOLL_BAKO_ANIMATION();
   RunFor(5.5);
   for (int i = 0; i < play->BONUS_TAMA_NO; ++i)
-    EXPECT_LT(play->getChildByTag(VeskoPlay::kPayoutBallTag + i)->getPositionY(), 0.2f * w);
+    EXPECT_LT(play->getChildByTag(PlayProbe::kPayoutBallTag + i)->getPositionY(), 0.2f * w);
   play->RAZOV_TAMA_DELETE();
   EXPECT_EQ(BallsOnField(play), 0);
 }

@@ -6,7 +6,7 @@
 #include "platform/director.h"
 #include "platform/files.h"
 #include "platform/scratch_dir.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/game_fixture.h"
 
 class PrizesFixture : public GameFixture {
@@ -21,10 +21,10 @@ class PrizesFixture : public GameFixture {
     pv::FileUtils::getInstance().setWritablePath(oldWritable_);
   }
 
-  VeskoPlay* Start(int mode) {
-    pv::Scene* scene = VeskoPlay::createScene();
+  PlayProbe* Start(int mode) {
+    pv::Scene* scene = PlayProbe::createScene();
     pv::Director::getInstance()->runWithScene(scene);
-    auto* play = dynamic_cast<VeskoPlay*>(scene->getChildren()[1]);
+    auto* play = dynamic_cast<PlayProbe*>(scene->getChildren()[1]);
     play->setPlaymode(mode, 0);
     play->unschedule("MainLogicRAZOV_MJ");
     play->unschedule("LOOP_COUNTUP_LANP_IF_ON");
@@ -33,7 +33,7 @@ class PrizesFixture : public GameFixture {
   }
 
   // A bonus of the mode's size whose payout has just started, with the handle held.
-  void StartPayout(VeskoPlay* play, int handle = 1) {
+  void StartPayout(PlayProbe* play, int handle = 1) {
     play->BONUS_DEDAMA_DATA();
     play->BONUS_NOW_FLG = 1;
     play->DIN_ROUND_NO = 1;
@@ -42,17 +42,17 @@ class PrizesFixture : public GameFixture {
   }
 
   // Runs the rest of the payout step by step without the clock; the armed delays are dropped.
-  void PayOutAtOnce(VeskoPlay* play) {
+  void PayOutAtOnce(PlayProbe* play) {
     for (int guard = 0; play->BONUS_NOW_FLG == 1 && guard < 1000; ++guard) play->RAZOV_TAMA_A_CTRL();
     play->CANCEL_PAYOUT_STEP();
   }
 
   // Payout balls on the field.
-  static int BallsOnField(VeskoPlay* play) {
+  static int BallsOnField(PlayProbe* play) {
     int n = 0;
     for (pv::Node* c : play->getChildren()) {
       const int tag = c->getTag();
-      if (tag >= VeskoPlay::kPayoutBallTag && tag < VeskoPlay::kPayoutBallTag + 1000) ++n;
+      if (tag >= PlayProbe::kPayoutBallTag && tag < PlayProbe::kPayoutBallTag + 1000) ++n;
     }
     return n;
   }

@@ -28,7 +28,7 @@ class ScreensTest : public PrizesFixture {
 };
 
 TEST_F(ScreensTest, PayoutFieldDuringABonus) {
-  VeskoPlay* play = Start(1);
+  PlayProbe* play = Start(1);
   play->DSP_DOLL_BAKO_ANIMATION();
   StartPayout(play);
   RunFor(6.0);
@@ -42,7 +42,7 @@ TEST_F(ScreensTest, PayoutFieldDuringABonus) {
 
 TEST_F(ScreensTest, ResultScreen) {
   store_->setIntegerForKey("setting_lang_type", 2);
-  VeskoPlay* play = Start(0);
+  PlayProbe* play = Start(0);
   play->GAME_END_ENTAME_MODE();
   RunFor(3.0);
   pv::Texture2D* shot = Capture("result_screen.png");

@@ -37,7 +37,7 @@ void Scan(const uint8_t* rgba, int w, int h, int pitch, float left, float bottom
 }
 
 // A label of the panel is anchored at its bottom-right corner, at scale 1.
-Ink LabelInk(VeskoPlay* p, int tag) {
+Ink LabelInk(PlayProbe* p, int tag) {
   Ink ink{"label " + std::to_string(tag)};
   auto* label = dynamic_cast<pv::Label*>(p->getChildByTag(tag));
   if (!label) return ink;
@@ -52,7 +52,7 @@ Ink LabelInk(VeskoPlay* p, int tag) {
 }
 
 // A picture node is centred on its position; its pixels are read from the generated file.
-Ink SpriteInk(VeskoPlay* p, int tag, const std::string& file) {
+Ink SpriteInk(PlayProbe* p, int tag, const std::string& file) {
   Ink ink{file};
   auto* sprite = dynamic_cast<pv::Sprite*>(p->getChildByTag(tag));
   SDL_Surface* loaded = IMG_Load((std::string(PLIMVORA_BINARY_DIR) + "/assets/" + file).c_str());
@@ -77,7 +77,7 @@ TEST(DigitPanelGeometry, NumbersSignsAndCaptionsKeepClearOfEachOther) {
     SCOPED_TRACE("language " + std::to_string(lang));
     PlayStage stage;
     stage.store->setIntegerForKey("setting_lang_type", lang);
-    VeskoPlay* p = stage.startPlay(1);
+    PlayProbe* p = stage.startPlay(1);
     ASSERT_TRUE(p);
     std::vector<Ink> inks;
     for (int tag : tags) inks.push_back(LabelInk(p, tag));

@@ -109,7 +109,7 @@ TEST_P(HostilePlayLayerTest, EveryModeStartsOnTheLayerAndSavesCleanly) {
     SCOPED_TRACE(mode);
     stage.useStore(std::make_shared<pv::MemoryStore>());
     FillEveryKey(*stage.store, mode, h.asDouble, h.i, h.d);
-    VeskoPlay* p = stage.startPlay(mode);
+    PlayProbe* p = stage.startPlay(mode);
     ASSERT_TRUE(p);
     const int m = p->DIN_GAME_MODE;
     EXPECT_EQ(m, mode);
@@ -136,7 +136,7 @@ TEST_P(HostilePlayLayerTest, EveryModeStartsOnTheLayerAndSavesCleanly) {
     p->ZUKAN_FUNC_OPEN_FLG = 1;
     p->PUSHSCENE_ZUKAN();
 
-    VeskoPlay* again = stage.startPlay(mode);
+    PlayProbe* again = stage.startPlay(mode);
     ASSERT_TRUE(again);
     EXPECT_GE(again->DIN_LAMP_PIKA_NUM_MJ, 0);
     EXPECT_LE(again->DIN_LAMP_PIKA_NUM_MJ, 4);

@@ -21,7 +21,7 @@ std::string Rgb(const pv::Color3B& c) {
   return buf;
 }
 
-std::string Colour(VeskoPlay* play, int tag) {
+std::string Colour(PlayProbe* play, int tag) {
   pv::Node* n = play->getChildByTag(tag);
   return n ? Rgb(n->getColor()) : "<none>";
 }
@@ -32,7 +32,7 @@ struct Panel {
   bool operator==(const Panel&) const = default;
 };
 
-Panel Read(VeskoPlay* p) {
+Panel Read(PlayProbe* p) {
   return {PlayStage::Text(p, 54520), PlayStage::Text(p, 54521), PlayStage::Text(p, 54522), PlayStage::Text(p, 54523),
           PlayStage::Text(p, 54526), PlayStage::Text(p, 54524), PlayStage::Text(p, 54528), PlayStage::Text(p, 54527)};
 }
@@ -43,14 +43,14 @@ std::ostream& operator<<(std::ostream& o, const Panel& p) {
 }
 
 // One spin as the centre reel's stop counts it.
-void CountSpin(VeskoPlay* p, int m) {
+void CountSpin(PlayProbe* p, int m) {
   p->SYS_RENEW_KAITEN_NUM(m);
   p->SYS_RENEW_TTL_KAITEN_NUM(m);
   p->SYS_RENEW_KAITEN_RITSU(m);
 }
 
 // A whole bonus: the stop on a hit, the win call, the payout and the return to normal play.
-void PlayBonus(VeskoPlay* p, int m, int extra) {
+void PlayBonus(PlayProbe* p, int m, int extra) {
   p->SYS_BONUS_SPIN_START();
   p->SYS_RENEW_ATARI_NUM(m);
   p->SYS_UPDATE_HORYU_REN(m);
@@ -77,7 +77,7 @@ TEST_F(PlayLayerTest, MidGameIsFoundBackByANewLayerOnTheSameStoreFile) {
   stage.useStore(first);
 
   const int m = 3;
-  VeskoPlay* a = stage.startPlay(m);
+  PlayProbe* a = stage.startPlay(m);
   ASSERT_TRUE(a);
   const int borderBase = a->BORDER_LINE_BASE, borderNum = a->BORDER_LINE_NUM;
   a->BORDER_LINE_NUM = 1;  // in memory only: every launch costs exactly one ball
@@ -100,7 +100,7 @@ TEST_F(PlayLayerTest, MidGameIsFoundBackByANewLayerOnTheSameStoreFile) {
   // 1800 x 0.7 s + 180 s for the payout = 1440 s after 09:00; 18:00 is 30960 s away.
   EXPECT_EQ(a->CALC_TIME_STAMP(), "AM 09:24");
   EXPECT_EQ(a->CALC_TIME_STAMP_REMAIN(), "残 8h 36m");
-  const std::vector<VeskoPlay::UniquePoint> thinned = a->VC_T;
+  const std::vector<PlayProbe::UniquePoint> thinned = a->VC_T;
   const std::vector<int> block = a->VC_100;
   const int samples = a->LATEST_H_CNT_SZ;
 
@@ -110,7 +110,7 @@ TEST_F(PlayLayerTest, MidGameIsFoundBackByANewLayerOnTheSameStoreFile) {
   std::shared_ptr<pv::SqliteStore> reopened(pv::SqliteStore::open(file));
   ASSERT_TRUE(reopened);
   stage.useStore(reopened);
-  VeskoPlay* b = stage.startPlay(m);
+  PlayProbe* b = stage.startPlay(m);
   ASSERT_TRUE(b);
   EXPECT_EQ(b->SYS_DATA_ATARI_NUM[m], 1);
   EXPECT_EQ(b->SYS_DATA_K_NUM[m], 20);
@@ -167,7 +167,7 @@ TEST_F(PlayLayerTest, ResumeGatesAndTheBonusEndingWindow) {
                                     << static_cast<int>(c.path));
     stage.useStore(std::make_shared<pv::MemoryStore>());
     const int m = c.mode;
-    VeskoPlay* a = stage.startPlay(m);
+    PlayProbe* a = stage.startPlay(m);
     ASSERT_TRUE(a);
     a->SYS_DATA_K_NUM[m] = c.spin - 1;
     a->SYS_DATA_TTL_K_NUM[m] = c.spin - 1;
@@ -191,7 +191,7 @@ TEST_F(PlayLayerTest, ResumeGatesAndTheBonusEndingWindow) {
     EXPECT_EQ(a->SYS_DATA_SADAMA_NUM[m], 0);
     EXPECT_EQ(a->BONUS_NOW_FLG, c.hit ? 1 : 0);
 
-    VeskoPlay* b = stage.startPlay(m);
+    PlayProbe* b = stage.startPlay(m);
     ASSERT_TRUE(b);
     EXPECT_EQ(Read(b), c.after);
     EXPECT_EQ(b->DIN_LAMP_PIKA_NUM_MJ, c.lamps);
@@ -201,7 +201,7 @@ TEST_F(PlayLayerTest, ResumeGatesAndTheBonusEndingWindow) {
 
 TEST_F(PlayLayerTest, LaunchesChargeTheBorderLineAndTurnTheDisplay) {
   const int m = 1;
-  VeskoPlay* p = stage.startPlay(m);
+  PlayProbe* p = stage.startPlay(m);
   ASSERT_TRUE(p);
   // With a border line of 1 a launch costs exactly one ball.
   p->BORDER_LINE_NUM = 1;
@@ -243,7 +243,7 @@ TEST_F(PlayLayerTest, LaunchesChargeTheBorderLineAndTurnTheDisplay) {
 
 TEST_F(PlayLayerTest, PayoutCountsUpInFivesThenShowsTheSettledDifference) {
   const int m = 0;
-  VeskoPlay* p = stage.startPlay(m);
+  PlayProbe* p = stage.startPlay(m);
   ASSERT_TRUE(p);
   p->SYS_DATA_SADAMA_NUM[m] = -120;
   p->SYS_BONUS_SPIN_START();
@@ -274,7 +274,7 @@ TEST_F(PlayLayerTest, PayoutCountsUpInFivesThenShowsTheSettledDifference) {
 
 TEST_F(PlayLayerTest, SpinsHitsAndRatesOnThePanel) {
   const int m = 2;
-  VeskoPlay* p = stage.startPlay(m);
+  PlayProbe* p = stage.startPlay(m);
   ASSERT_TRUE(p);
   EXPECT_EQ(Read(p), (Panel{"0", "0", "0", "0.0", "0", "  0", " ", "0"}));
   struct Colours {
@@ -307,7 +307,7 @@ TEST_F(PlayLayerTest, SpinsHitsAndRatesOnThePanel) {
 
 TEST_F(PlayLayerTest, AMissingLabelSkipsOnlyItsOwnDisplay) {
   const int m = 4;
-  VeskoPlay* p = stage.startPlay(m);
+  PlayProbe* p = stage.startPlay(m);
   ASSERT_TRUE(p);
   p->removeChildByTag(54528);  // the sign
   p->removeChildByTag(54526);  // the probability's numerator
@@ -327,7 +327,7 @@ TEST_F(PlayLayerTest, AMissingLabelSkipsOnlyItsOwnDisplay) {
 // 916, so the rows stand at 983.2, 952 and 922.
 TEST_F(PlayLayerTest, PanelLabelsAsBuilt) {
   stage.store->setIntegerForKey("setting_lang_type", 2);
-  VeskoPlay* p = stage.startPlay(1);
+  PlayProbe* p = stage.startPlay(1);
   ASSERT_TRUE(p);
   struct Row {
     int tag;
@@ -400,7 +400,7 @@ TEST_F(PlayLayerTest, PanelInkStaysApartOnEachRow) {
     SCOPED_TRACE("lang " + std::to_string(lang));
     stage.useStore(std::make_shared<pv::MemoryStore>());
     stage.store->setIntegerForKey("setting_lang_type", lang);
-    VeskoPlay* p = stage.startPlay(1);
+    PlayProbe* p = stage.startPlay(1);
     ASSERT_TRUE(p);
     std::vector<Ink> rows[3];
     const DigitPanelLabel* labels = DigitPanelText::LABELS();
@@ -453,7 +453,7 @@ TEST_F(PlayLayerTest, CaptionsInEveryLanguage) {
   for (const auto& r : rows) {
     stage.useStore(std::make_shared<pv::MemoryStore>());
     stage.store->setIntegerForKey("setting_lang_type", r.lang);
-    VeskoPlay* p = stage.startPlay(0);
+    PlayProbe* p = stage.startPlay(0);
     ASSERT_TRUE(p);
     for (int i = 0; i < 6; ++i) {
       auto* label = dynamic_cast<pv::Label*>(p->getChildByTag(tags[i]));
@@ -481,7 +481,7 @@ TEST_F(PlayLayerTest, ClockTextsFollowTheModeAndTheLanguage) {
   for (const auto& c : cases) {
     stage.useStore(std::make_shared<pv::MemoryStore>());
     stage.store->setIntegerForKey("setting_lang_type", c.lang);
-    VeskoPlay* p = stage.startPlay(c.mode);
+    PlayProbe* p = stage.startPlay(c.mode);
     ASSERT_TRUE(p);
     p->BORDER_LINE_NUM = 1;
     for (int i = 0; i < c.launches; ++i) p->SYS_RENEW_SADAMA_NUM(c.mode);
@@ -492,7 +492,7 @@ TEST_F(PlayLayerTest, ClockTextsFollowTheModeAndTheLanguage) {
 }
 
 TEST_F(PlayLayerTest, FreezeDarkPhaseHidesNumbersGraphAndLitLamps) {
-  VeskoPlay* p = stage.startPlay(0);
+  PlayProbe* p = stage.startPlay(0);
   ASSERT_TRUE(p);
   pv::TextureCache* cache = stage.director->getTextureCache();
   pv::Texture2D* on = cache->addImage("LAMP_IMG_RIDER_ON.png");

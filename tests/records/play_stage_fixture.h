@@ -11,7 +11,7 @@
 #include "platform/scene.h"
 #include "platform/scratch_dir.h"
 #include "platform/store.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/log_capture.h"
 
 class PlayStage {
@@ -47,12 +47,12 @@ class PlayStage {
 
   // Drops whatever runs (the old layer goes with its scene), then starts a play scene in a mode as the
   // title does: push, then setPlaymode on the new layer, then one frame.
-  VeskoPlay* startPlay(int mode) {
+  PlayProbe* startPlay(int mode) {
     director->reset();
-    pv::Scene* scene = VeskoPlay::createScene();
+    pv::Scene* scene = PlayProbe::createScene();
     director->runWithScene(scene);
     const auto& children = scene->getChildren();
-    VeskoPlay* play = children.size() >= 2 ? dynamic_cast<VeskoPlay*>(children[1]) : nullptr;
+    PlayProbe* play = children.size() >= 2 ? dynamic_cast<PlayProbe*>(children[1]) : nullptr;
     if (play) play->setPlaymode(mode, 0);
     frames(1);
     return play;
@@ -63,7 +63,7 @@ class PlayStage {
   }
 
   // A label's text on the layer, or "<none>".
-  static std::string Text(VeskoPlay* play, int tag) {
+  static std::string Text(PlayProbe* play, int tag) {
     auto* label = dynamic_cast<pv::Label*>(play->getChildByTag(tag));
     return label ? label->getString() : "<none>";
   }

@@ -18,7 +18,7 @@
 #include "platform/scratch_dir.h"
 #include "platform/sprite.h"
 #include "platform/store.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/log_capture.h"
 #include "support/screenshot.h"
 
@@ -50,14 +50,14 @@ class SlumpGraphLayerTest : public ::testing::Test {
     f.setWritablePath(oldWritable_);
   }
 
-  VeskoPlay* start(int mode, int lang) {
+  PlayProbe* start(int mode, int lang) {
     pv::Scene* scene = pv::Scene::create();
     pv::Sprite* back = pv::Sprite::create();
     back->setTextureRect(pv::Rect(0, 0, 640, 1136));
     back->setColor(pv::Color3B(0, 130, 0));
     back->setPosition(320, 568);
     scene->addChild(back);
-    play = VeskoPlay::create();
+    play = PlayProbe::create();
     scene->addChild(play);
     director->runWithScene(scene);
     director->mainLoop(1.0f / 45);
@@ -95,7 +95,7 @@ class SlumpGraphLayerTest : public ::testing::Test {
     for (float t = 0; t < s; t += 1.0f / 45) director->mainLoop(1.0f / 45);
   }
 
-  pv::Node* graph() const { return play->getChildByTag(VeskoPlay::TAG_GRAPH); }
+  pv::Node* graph() const { return play->getChildByTag(PlayProbe::TAG_GRAPH); }
   pv::Node* canvas() const { return graph() ? graph()->getChildByTag(1) : nullptr; }
   std::string text(int tag) const {
     auto* l = canvas() ? dynamic_cast<pv::Label*>(canvas()->getChildByTag(tag)) : nullptr;
@@ -123,7 +123,7 @@ class SlumpGraphLayerTest : public ::testing::Test {
   pv::MemoryStore store;
   pv::RecordingAudioBackend* audio = nullptr;
   pv::Director* director = nullptr;
-  VeskoPlay* play = nullptr;
+  PlayProbe* play = nullptr;
 
  private:
   std::string oldRoot_, oldWritable_;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/transition_fade.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "title/title_fixture.h"
 
 namespace {
@@ -14,12 +14,12 @@ namespace {
 class LaunchTest : public TitleFixture {
  protected:
   // Opens the start window with START and waits for its entries to answer.
-  void OpenStartWindow(Vesko_Top* top) {
+  void OpenStartWindow(TopProbe* top) {
     TapAt(top->START_BTN_POS.x, top->START_BTN_POS.y);
     RunFor(0.45);
     ASSERT_EQ(top->START_WIN_OPEN_FLG, 1);
   }
-  void OpenHiSimWindow(Vesko_Top* top) {
+  void OpenHiSimWindow(TopProbe* top) {
     OpenStartWindow(top);
     Tap(OnPanel(top, 3));
     RunFor(0.35);
@@ -48,7 +48,7 @@ TEST_F(LaunchTest, EveryModeLaunchesThroughItsWindowUnlessLocked) {
     JavaSide(2);
     vibrations_ = 0;
     if (c.unlocked) Store(lockKey[c.mode], 0);
-    Vesko_Top* top = ReadyTitle();
+    TopProbe* top = ReadyTitle();
     ASSERT_NE(top, nullptr);
     const bool fast = c.mode >= 1 && c.mode <= 4;
     if (fast)
@@ -77,13 +77,13 @@ TEST_F(LaunchTest, EveryModeLaunchesThroughItsWindowUnlessLocked) {
     RunFor(0.6);
     VeskoPlay* play = ShownLayer<VeskoPlay>();
     ASSERT_NE(play, nullptr);
-    EXPECT_EQ(play->DIN_GAME_MODE, c.mode);
+    EXPECT_EQ(PlayProbe::Of(play, &PlayProbe::DIN_GAME_MODE), c.mode);
     EXPECT_NE(LineWith("VeskoPlay::setPlaymode(" + std::to_string(c.mode) + ", 0)"), -1);
 
     // Back on the title, no window flag is left and the back key reaches the app-exit dialog.
-    play->POPSCENE_MJ();
+    PlayProbe::Call(play, &PlayProbe::POPSCENE_MJ);
     RunFor(1.3);
-    ASSERT_EQ(ShownLayer<Vesko_Top>(), top);
+    ASSERT_EQ(ShownLayer<TopProbe>(), top);
     EXPECT_EQ(top->NOW_ALLREADDY_GAME_START_FLG, 0);
     Back();
     EXPECT_EQ(top->NOW_DSP_APL_FIN_FLG, 1);
@@ -92,7 +92,7 @@ TEST_F(LaunchTest, EveryModeLaunchesThroughItsWindowUnlessLocked) {
 
 TEST_F(LaunchTest, WindowButtonsWaitForTheirEntrance) {
   Store("MODE_1_PIN_LOCK", 0);
-  Vesko_Top* top = ReadyTitle();
+  TopProbe* top = ReadyTitle();
   TapAt(top->START_BTN_POS.x, top->START_BTN_POS.y);
   RunFor(0.1);
   Tap(OnPanel(top, 2));
@@ -117,57 +117,57 @@ TEST_F(LaunchTest, WindowButtonsWaitForTheirEntrance) {
 TEST_F(LaunchTest, BackKeyDecisionOrder) {
   struct Case {
     const char* name;
-    std::function<void(Vesko_Top*)> setup;
-    std::function<void(Vesko_Top*)> check;  // 0.4 s after the key
+    std::function<void(TopProbe*)> setup;
+    std::function<void(TopProbe*)> check;  // 0.4 s after the key
   };
   const Case cases[] = {
-      {"nothing open, during the opening: the app-exit dialog", [](Vesko_Top*) {},
-       [this](Vesko_Top* top) {
+      {"nothing open, during the opening: the app-exit dialog", [](TopProbe*) {},
+       [this](TopProbe* top) {
          EXPECT_EQ(top->NOW_DSP_APL_FIN_FLG, 1);
          EXPECT_EQ(top->WIN_OPEN_FLG, 1);
        }},
       {"a second key closes the dialog",
-       [this](Vesko_Top*) {
+       [this](TopProbe*) {
          Back();
          RunFor(0.3);
        },
-       [this](Vesko_Top* top) {
+       [this](TopProbe* top) {
          EXPECT_EQ(top->NOW_DSP_APL_FIN_FLG, 0);
          EXPECT_EQ(top->getChildByTag(Vesko_Top::kPanelTag), nullptr);
          EXPECT_EQ(top->DISP_ENABLE_FLG, 1);
        }},
-      {"a launched game ignores the key", [this](Vesko_Top* top) { top->NOW_ALLREADDY_GAME_START_FLG = 1; },
-       [this](Vesko_Top* top) { EXPECT_EQ(top->getChildByTag(Vesko_Top::kDimmerTag), nullptr); }},
+      {"a launched game ignores the key", [this](TopProbe* top) { top->NOW_ALLREADDY_GAME_START_FLG = 1; },
+       [this](TopProbe* top) { EXPECT_EQ(top->getChildByTag(Vesko_Top::kDimmerTag), nullptr); }},
       {"an open window closes without the button sound",
-       [this](Vesko_Top* top) {
+       [this](TopProbe* top) {
          top->DSP_SETTING_WINDOW();
          RunFor(0.3);
          audio_->clear();
        },
-       [this](Vesko_Top* top) {
+       [this](TopProbe* top) {
          EXPECT_EQ(top->WIN_OPEN_FLG, 0);
          EXPECT_EQ(top->getChildByTag(Vesko_Top::kPanelTag), nullptr);
          EXPECT_EQ(EffectsPlayed("butotn6.wav"), 0);
          EXPECT_EQ(top->NOW_DSP_APL_FIN_FLG, 0) << "not the dialog";
        }},
-      {"the high-speed window backs out to the start window", [this](Vesko_Top* top) { OpenHiSimWindow(top); },
-       [this](Vesko_Top* top) {
+      {"the high-speed window backs out to the start window", [this](TopProbe* top) { OpenHiSimWindow(top); },
+       [this](TopProbe* top) {
          EXPECT_EQ(top->HI_SIM_WIN_OPEN_FLG, 0);
          EXPECT_EQ(top->START_WIN_OPEN_FLG, 1);
          EXPECT_NE(top->getChildByTag(Vesko_Top::kPanelTag), nullptr);
        }},
-      {"the start window closes to the left", [this](Vesko_Top* top) { OpenStartWindow(top); },
-       [this](Vesko_Top* top) {
+      {"the start window closes to the left", [this](TopProbe* top) { OpenStartWindow(top); },
+       [this](TopProbe* top) {
          EXPECT_EQ(top->START_WIN_OPEN_FLG, 0);
          EXPECT_EQ(top->getChildByTag(Vesko_Top::kPanelTag), nullptr);
        }},
       {"a window still fading out after its close button: ignored",
-       [this](Vesko_Top* top) {
+       [this](TopProbe* top) {
          top->DSP_HELP_WINDOW();
          RunFor(0.3);
          Tap(OnPanel(top, 30));
        },
-       [this](Vesko_Top* top) {
+       [this](TopProbe* top) {
          EXPECT_EQ(top->NOW_DSP_APL_FIN_FLG, 0);
          EXPECT_EQ(top->getChildByTag(Vesko_Top::kDimmerTag), nullptr);
        }},
@@ -175,7 +175,7 @@ TEST_F(LaunchTest, BackKeyDecisionOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pv::Director::getInstance()->reset();
-    Vesko_Top* top = std::string(c.name).find("opening") != std::string::npos ? StartTitle() : ReadyTitle();
+    TopProbe* top = std::string(c.name).find("opening") != std::string::npos ? StartTitle() : ReadyTitle();
     ASSERT_NE(top, nullptr);
     c.setup(top);
     if (HasFatalFailure()) return;

@@ -6,7 +6,7 @@
 
 #include "common/message_ticker.h"
 #include "platform/label.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "title/title_fixture.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 class ModeLocksTest : public TitleFixture {};
 
 // The lines of the first ticker on the title, or empty.
-std::string TickerText(Vesko_Top* top) {
+std::string TickerText(TopProbe* top) {
   pv::Node* frame = top->getChildByTag(MessageTicker::kTag);
   if (!frame) return "";
   auto* a = dynamic_cast<pv::Label*>(frame->getChildByTag(1));
@@ -99,7 +99,7 @@ TEST_F(ModeLocksTest, UnlockRules) {
     pv::KeyValueStore::setInstance(store_);
     log_.Clear();
     c.store(*this);
-    Vesko_Top* top = StartTitle();
+    TopProbe* top = StartTitle();
     ASSERT_NE(top, nullptr);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Stored(keys[i]), c.locks[i] == -1 ? -12345 : c.locks[i]) << keys[i];
     for (int kind = 1; kind <= 3; ++kind)
@@ -119,7 +119,7 @@ TEST_F(ModeLocksTest, ShortModeNoticeSpeaksThePlayersLanguageAndLeavesOnTime) {
     pv::KeyValueStore::setInstance(store_);
     JavaSide(lang);
     Store("SYS_P_DATA_TOTAL_PLAY_NUM_0", 1);
-    Vesko_Top* top = StartTitle();
+    TopProbe* top = StartTitle();
     EXPECT_EQ(TickerText(top), expected[lang]);
     pv::Node* frame = top->getChildByTag(MessageTicker::kTag);
     ASSERT_NE(frame, nullptr);
@@ -134,16 +134,16 @@ TEST_F(ModeLocksTest, ShortModeNoticeSpeaksThePlayersLanguageAndLeavesOnTime) {
 }
 
 TEST_F(ModeLocksTest, ReturnFromPlayAnnouncesWhatThePlaySceneCollected) {
-  Vesko_Top* top = ReadyTitle();
+  TopProbe* top = ReadyTitle();
   top->TEST_START_GAME_MODE(0);
   RunFor(0.7);
   VeskoPlay* play = ShownLayer<VeskoPlay>();
   ASSERT_NE(play, nullptr);
   StoreFlags("SYS_G_GACHA_MAN_OPEN_FLG_", 9);
   Store("SYS_P_DATA_TOTAL_PLAY_NUM_0", 1);
-  play->POPSCENE_MJ();
+  PlayProbe::Call(play, &PlayProbe::POPSCENE_MJ);
   RunFor(1.3);
-  ASSERT_EQ(ShownLayer<Vesko_Top>(), top);
+  ASSERT_EQ(ShownLayer<TopProbe>(), top);
   EXPECT_EQ(Stored("MODE_2_MAN_LOCK"), 0);
   EXPECT_EQ(top->MODE_2_MAN_LOCK, 0);
   EXPECT_EQ(log_.Count("Vesko_Top::DSP_REVIEW_WINDOW(2)"), 1);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "title/title_fixture.h"
 
 namespace {
@@ -13,25 +13,25 @@ namespace {
 class StrandedWindowsTest : public TitleFixture {
  protected:
   // Nodes of the layer under a tag (two windows on the same tags could not be told apart).
-  static int Count(Vesko_Top* top, int tag) {
+  static int Count(TopProbe* top, int tag) {
     int n = 0;
     for (pv::Node* c : top->getChildren()) n += c->getTag() == tag;
     return n;
   }
-  static bool Bare(Vesko_Top* top) {
+  static bool Bare(TopProbe* top) {
     return Count(top, Vesko_Top::kDimmerTag) == 0 && Count(top, Vesko_Top::kPanelTag) == 0 &&
            Count(top, Vesko_Top::kHiSimPanelTag) == 0;
   }
-  void TapStart(Vesko_Top* top) { TapAt(top->START_BTN_POS.x, top->START_BTN_POS.y); }
+  void TapStart(TopProbe* top) { TapAt(top->START_BTN_POS.x, top->START_BTN_POS.y); }
   // START, then the start window until its entries answer.
-  void OpenStartWindow(Vesko_Top* top) {
+  void OpenStartWindow(TopProbe* top) {
     TapStart(top);
     RunFor(0.45);
     ASSERT_EQ(top->START_WIN_OPEN_FLG, 1);
     ASSERT_EQ(top->START_MENU_LOCK, 0);
   }
   // The start window opens from START and closes again with its close button.
-  void StartWindowWorks(Vesko_Top* top) {
+  void StartWindowWorks(TopProbe* top) {
     ASSERT_EQ(top->DISP_ENABLE_FLG, 1);
     OpenStartWindow(top);
     if (HasFatalFailure()) return;
@@ -46,7 +46,7 @@ class StrandedWindowsTest : public TitleFixture {
 // Every suit tile of the circles collected: the start-up opens the mode-unlock review window.
 TEST_F(StrandedWindowsTest, StartOnlyAnswersOnceTheStartUpReviewWindowHasGone) {
   StoreFlags("SYS_G_GACHA_PIN_OPEN_FLG_", 9);
-  Vesko_Top* top = StartTitle();
+  TopProbe* top = StartTitle();
   ASSERT_EQ(top->WIN_OPEN_FLG, 1) << "the review window is up";
   pv::Node* review = top->getChildByTag(Vesko_Top::kPanelTag);
   RunFor(5.95);
@@ -66,7 +66,7 @@ TEST_F(StrandedWindowsTest, StartOnlyAnswersOnceTheStartUpReviewWindowHasGone) {
 }
 
 TEST_F(StrandedWindowsTest, ReplayedOpeningKeepsTouchOffUntilStartHasArrived) {
-  Vesko_Top* top = ReadyTitle();
+  TopProbe* top = ReadyTitle();
   OpenStartWindow(top);
   if (HasFatalFailure()) return;
   Tap(OnPanel(top, 2));
@@ -79,10 +79,11 @@ TEST_F(StrandedWindowsTest, ReplayedOpeningKeepsTouchOffUntilStartHasArrived) {
   pv::Director::getInstance()->queueKey(pv::KeyCode::BACK, true);
   pv::Director::getInstance()->queueKey(pv::KeyCode::BACK, false);
   RunFor(0.5);
-  ASSERT_EQ(play->EXIT_MENU_LOCK, 0);
-  play->GO_TOP_BTN_TOUCH_UP(play->getChildByTag(VeskoPlay::kExitPanelTag)->getChildByTag(VeskoPlay::kExitGoTopTag));
-  for (int i = 0; i < 200 && ShownLayer<Vesko_Top>() != top; ++i) RunFor(1.0 / 45);
-  ASSERT_EQ(ShownLayer<Vesko_Top>(), top);
+  ASSERT_EQ(PlayProbe::Of(play, &PlayProbe::EXIT_MENU_LOCK), 0);
+  PlayProbe::Call(play, &PlayProbe::GO_TOP_BTN_TOUCH_UP,
+                  play->getChildByTag(PlayProbe::kExitPanelTag)->getChildByTag(PlayProbe::kExitGoTopTag));
+  for (int i = 0; i < 200 && ShownLayer<TopProbe>() != top; ++i) RunFor(1.0 / 45);
+  ASSERT_EQ(ShownLayer<TopProbe>(), top);
 
   // Taps on START's place 1, 2.5 and 4.5 s after the return.
   double elapsed = 0;
@@ -102,7 +103,7 @@ TEST_F(StrandedWindowsTest, ReplayedOpeningKeepsTouchOffUntilStartHasArrived) {
 
 TEST_F(StrandedWindowsTest, BackKeyCloseLeavesTheStartWindowAsItsCloseButtonDoes) {
   Store("MODE_1_PIN_LOCK", 0);
-  Vesko_Top* top = ReadyTitle();
+  TopProbe* top = ReadyTitle();
   OpenStartWindow(top);
   if (HasFatalFailure()) return;
   Back();
@@ -124,7 +125,7 @@ TEST_F(StrandedWindowsTest, BackKeyCloseLeavesTheStartWindowAsItsCloseButtonDoes
 
 TEST_F(StrandedWindowsTest, HighSpeedWindowLeavesWithTheStartWindowAndNeverAlone) {
   Store("MODE_1_PIN_LOCK", 0);
-  Vesko_Top* top = ReadyTitle();
+  TopProbe* top = ReadyTitle();
   OpenStartWindow(top);
   if (HasFatalFailure()) return;
   Tap(OnPanel(top, 3));
@@ -148,7 +149,7 @@ TEST_F(StrandedWindowsTest, HighSpeedWindowLeavesWithTheStartWindowAndNeverAlone
 }
 
 TEST_F(StrandedWindowsTest, BackKeyCloseOfAMenuWindowClearsItsFlagAtOnce) {
-  Vesko_Top* top = ReadyTitle();
+  TopProbe* top = ReadyTitle();
   Tap(top->getChildByTag(Vesko_Top::kMenuHitTag + 4));  // help
   RunFor(0.3);
   ASSERT_EQ(top->WIN_OPEN_FLG, 1);

@@ -9,7 +9,7 @@
 #include "platform/java_class.h"
 #include "platform/java_vm.h"
 #include "support/game_fixture.h"
-#include "title/vesko_top.h"
+#include "title/top_probe.h"
 
 class TitleFixture : public GameFixture {
  protected:
@@ -32,14 +32,14 @@ class TitleFixture : public GameFixture {
     });
     pv::JavaVM::setInstance(vm_);
   }
-  Vesko_Top* StartTitle() {
-    pv::Director::getInstance()->runWithScene(Vesko_Top::createScene());
+  TopProbe* StartTitle() {
+    pv::Director::getInstance()->runWithScene(TopProbe::createScene());
     RunFor(0.05);
-    return ShownLayer<Vesko_Top>();
+    return ShownLayer<TopProbe>();
   }
   // A title whose opening has brought START in.
-  Vesko_Top* ReadyTitle() {
-    Vesko_Top* top = StartTitle();
+  TopProbe* ReadyTitle() {
+    TopProbe* top = StartTitle();
     RunFor(5.2);
     return top;
   }
@@ -58,7 +58,7 @@ class TitleFixture : public GameFixture {
     TapAt(p.x, p.y);
   }
   // A child of the open window's panel.
-  pv::Node* OnPanel(Vesko_Top* top, int tag, int panelTag = Vesko_Top::kPanelTag) {
+  pv::Node* OnPanel(TopProbe* top, int tag, int panelTag = Vesko_Top::kPanelTag) {
     pv::Node* panel = top->getChildByTag(panelTag);
     return panel ? panel->getChildByTag(tag) : nullptr;
   }

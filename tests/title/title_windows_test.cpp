@@ -16,39 +16,39 @@ namespace {
 
 class TitleWindowsTest : public TitleFixture {
  protected:
-  std::string Text(Vesko_Top* top, int tag) {
+  std::string Text(TopProbe* top, int tag) {
     auto* label = dynamic_cast<pv::Label*>(OnPanel(top, tag));
     return label ? label->getString() : "<no label " + std::to_string(tag) + ">";
   }
   // The six row values and five ranks of the records page shown.
-  std::vector<std::string> Figures(Vesko_Top* top) {
+  std::vector<std::string> Figures(TopProbe* top) {
     std::vector<std::string> out;
     for (int tag : {105, 106, 107, 108, 109, 200, 22, 23, 24, 25, 26}) out.push_back(Text(top, tag));
     return out;
   }
   // Taps menu button i where its hit area is.
-  void TapMenu(Vesko_Top* top, int index) { Tap(top->getChildByTag(Vesko_Top::kMenuHitTag + index)); }
+  void TapMenu(TopProbe* top, int index) { Tap(top->getChildByTag(Vesko_Top::kMenuHitTag + index)); }
 };
 
 TEST_F(TitleWindowsTest, WindowsRefuseWhileAnotherIsOpenAndGiveTouchBackWhenClosed) {
   struct Case {
     const char* name;
-    std::function<void(Vesko_Top*)> open;
+    std::function<void(TopProbe*)> open;
     int closeTag;  // the button that closes it
   };
   const Case cases[] = {
-      {"maker's window from the menu", [this](Vesko_Top* top) { TapMenu(top, 0); }, 30},
-      {"settings from the menu", [this](Vesko_Top* top) { TapMenu(top, 1); }, 30},
-      {"fixed review from the menu", [this](Vesko_Top* top) { TapMenu(top, 2); }, 30},
-      {"help from the menu", [this](Vesko_Top* top) { TapMenu(top, 4); }, 30},
-      {"records from the menu", [this](Vesko_Top* top) { TapMenu(top, 5); }, 1},
-      {"app-exit dialog from the back key", [this](Vesko_Top*) { Back(); }, 30},
-      {"mode-unlock review", [](Vesko_Top* top) { top->DSP_REVIEW_WINDOW(2); }, 30},
+      {"maker's window from the menu", [this](TopProbe* top) { TapMenu(top, 0); }, 30},
+      {"settings from the menu", [this](TopProbe* top) { TapMenu(top, 1); }, 30},
+      {"fixed review from the menu", [this](TopProbe* top) { TapMenu(top, 2); }, 30},
+      {"help from the menu", [this](TopProbe* top) { TapMenu(top, 4); }, 30},
+      {"records from the menu", [this](TopProbe* top) { TapMenu(top, 5); }, 1},
+      {"app-exit dialog from the back key", [this](TopProbe*) { Back(); }, 30},
+      {"mode-unlock review", [](TopProbe* top) { top->DSP_REVIEW_WINDOW(2); }, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pv::Director::getInstance()->reset();
-    Vesko_Top* top = ReadyTitle();
+    TopProbe* top = ReadyTitle();
     ASSERT_EQ(top->DISP_ENABLE_FLG, 1);
     c.open(top);
     RunFor(0.3);
@@ -140,7 +140,7 @@ TEST_F(TitleWindowsTest, RecordsShowAHandWorkedStoreAsMoney) {
     Store("SYS_P_DATA_TOTAL_PLAY_NUM_1", 1);
     Store("SYS_P_DATA_SADAMA_BEST_1_0", -1000);
     Store("DSP_PLAY_DATA_MODE", c.page);
-    Vesko_Top* top = StartTitle();
+    TopProbe* top = StartTitle();
     top->DSP_DATA_WINDOW();
     RunFor(0.4);
     EXPECT_EQ(Figures(top), c.figures);
@@ -154,7 +154,7 @@ TEST_F(TitleWindowsTest, RecordsShowAHandWorkedStoreAsMoney) {
 
 TEST_F(TitleWindowsTest, RecordsPagesWrapAndOnlyTheCloseButtonStoresThePage) {
   JavaSide(1);
-  Vesko_Top* top = ReadyTitle();
+  TopProbe* top = ReadyTitle();
   TapMenu(top, 5);
   RunFor(0.3);
   EXPECT_EQ(Text(top, 4), "①【エンタメモード DATA】");
@@ -188,41 +188,41 @@ TEST_F(TitleWindowsTest, SettingsRowsChangeOnTouchAndAreStoredAtOnce) {
     const char* name;
     int stateTag;
     std::function<void()> before;
-    std::function<void(Vesko_Top*)> check;
+    std::function<void(TopProbe*)> check;
   };
   const Case cases[] = {
       {"music 2 to 3 restarts the music at 0.8", 21, [] {},
-       [this](Vesko_Top* top) {
+       [this](TopProbe* top) {
          EXPECT_EQ(Stored("BGM_VOLUME_LVL"), 3);
          EXPECT_EQ(Stored("bgm_on_flg"), 1);
          EXPECT_FLOAT_EQ(top->BGM_VOLUME, 0.8f);
          EXPECT_EQ(audio_->currentMusic(), Vesko_Top::kTitleMusic);
        }},
       {"music 4 to 0 silences it", 21, [this] { Store("BGM_VOLUME_LVL", 4); },
-       [this](Vesko_Top*) {
+       [this](TopProbe*) {
          EXPECT_EQ(Stored("BGM_VOLUME_LVL"), 0);
          EXPECT_EQ(Stored("bgm_on_flg"), 0);
          EXPECT_EQ(audio_->currentMusic(), "");
        }},
       {"effects 0 to 1 sound at 0.1", 22, [this] { Store("SE_VOLUME_LVL", 0); },
-       [this](Vesko_Top*) {
+       [this](TopProbe*) {
          EXPECT_EQ(Stored("SE_VOLUME_LVL"), 1);
          EXPECT_EQ(Stored("sound_on_flg"), 1);
          ASSERT_FALSE(audio_->calls().empty());
          EXPECT_FLOAT_EQ(audio_->calls().back().volume, 0.1f);
        }},
       {"vibration off does not vibrate", 23, [] {},
-       [this](Vesko_Top*) {
+       [this](TopProbe*) {
          EXPECT_EQ(Stored("vib_on_flg"), 0);
          EXPECT_EQ(vibrations_, 0);
        }},
       {"vibration on vibrates once", 23, [this] { Store("vib_on_flg", 0); },
-       [this](Vesko_Top*) {
+       [this](TopProbe*) {
          EXPECT_EQ(Stored("vib_on_flg"), 1);
          EXPECT_EQ(vibrations_, 1);
        }},
       {"full auto off", 24, [] {},
-       [this](Vesko_Top* top) {
+       [this](TopProbe* top) {
          EXPECT_EQ(Stored("SWITCH_ON_FULL_AUTO_FLG"), 0);
          EXPECT_EQ(top->SWITCH_ON_FULL_AUTO_FLG, 0);
        }},
@@ -236,7 +236,7 @@ TEST_F(TitleWindowsTest, SettingsRowsChangeOnTouchAndAreStoredAtOnce) {
     JavaSide(1);
     vibrations_ = 0;
     c.before();
-    Vesko_Top* top = ReadyTitle();
+    TopProbe* top = ReadyTitle();
     TapMenu(top, 1);
     RunFor(0.3);
     pv::Node* state = OnPanel(top, c.stateTag);
@@ -256,7 +256,7 @@ TEST_F(TitleWindowsTest, SettingsRowsChangeOnTouchAndAreStoredAtOnce) {
 
 TEST_F(TitleWindowsTest, SettingsWithoutVibrationKeepTheFullAutoRowInPlace) {
   JavaSide(2, false);
-  Vesko_Top* top = ReadyTitle();
+  TopProbe* top = ReadyTitle();
   top->DSP_SETTING_WINDOW();
   EXPECT_EQ(OnPanel(top, 23), nullptr);
   ASSERT_NE(OnPanel(top, 24), nullptr);
@@ -268,7 +268,7 @@ TEST_F(TitleWindowsTest, HelpPagesWrapByLanguage) {
     SCOPED_TRACE(lang);
     pv::Director::getInstance()->reset();
     JavaSide(lang);
-    Vesko_Top* top = ReadyTitle();
+    TopProbe* top = ReadyTitle();
     TapMenu(top, 4);
     RunFor(0.3);
     const std::string last = lang == 1 ? "[9/9]" : "[8/8]";
@@ -291,7 +291,7 @@ TEST_F(TitleWindowsTest, ReviewYesOpensTheStorePageAndLeavesAtOnce) {
     pv::Director::getInstance()->reset();
     JavaSide(c.lang);
     urls_.clear();
-    Vesko_Top* top = ReadyTitle();
+    TopProbe* top = ReadyTitle();
     audio_->clear();
     top->DSP_REVIEW_KOTEI_WINDOW();
     EXPECT_EQ(EffectsPlayed(c.openSound), 1);
@@ -313,7 +313,7 @@ TEST_F(TitleWindowsTest, ReviewYesOpensTheStorePageAndLeavesAtOnce) {
 
 TEST_F(TitleWindowsTest, PromotedAppsKeepTheirFixedRowsAndOpenTheirPages) {
   JavaSide(2);
-  Vesko_Top* top = ReadyTitle();
+  TopProbe* top = ReadyTitle();
   for (int i = 0; i < 40; ++i) {
     top->SET_QVAN_ICON_NAME();
     ASSERT_EQ(top->QVAN_PICK_NO.size(), 4u);
@@ -343,24 +343,24 @@ TEST_F(TitleWindowsTest, PaintedTextsStayClearOfWhatTheWindowPutsOnThem) {
   struct Case {
     const char* window;
     int language;
-    std::function<void(Vesko_Top*)> open;
+    std::function<void(TopProbe*)> open;
     int pictureTag;
     std::function<bool(uint32_t)> ink;  // a pixel of the painted text (RGBA)
   };
   auto opaque = [](uint32_t p) { return (p & 0xFF) > 0; };
   auto yellow = [](uint32_t p) { return (p >> 24) > 220 && ((p >> 16) & 0xFF) > 190 && ((p >> 8) & 0xFF) < 170; };
   const Case cases[] = {
-      {"app exit", 1, [](Vesko_Top* t) { t->DSP_APL_FIN_WINDOW(); }, 2, opaque},
-      {"app exit", 2, [](Vesko_Top* t) { t->DSP_APL_FIN_WINDOW(); }, 2, opaque},
-      {"app exit", 4, [](Vesko_Top* t) { t->DSP_APL_FIN_WINDOW(); }, 2, opaque},
-      {"review", 1, [](Vesko_Top* t) { t->DSP_REVIEW_KOTEI_WINDOW(); }, 2, opaque},
-      {"new mode review", 2, [](Vesko_Top* t) { t->DSP_REVIEW_WINDOW(2); }, 1, opaque},
-      {"maker", 2, [](Vesko_Top* t) { t->DSP_QVAN_WINDOW(); }, 1, yellow},
+      {"app exit", 1, [](TopProbe* t) { t->DSP_APL_FIN_WINDOW(); }, 2, opaque},
+      {"app exit", 2, [](TopProbe* t) { t->DSP_APL_FIN_WINDOW(); }, 2, opaque},
+      {"app exit", 4, [](TopProbe* t) { t->DSP_APL_FIN_WINDOW(); }, 2, opaque},
+      {"review", 1, [](TopProbe* t) { t->DSP_REVIEW_KOTEI_WINDOW(); }, 2, opaque},
+      {"new mode review", 2, [](TopProbe* t) { t->DSP_REVIEW_WINDOW(2); }, 1, opaque},
+      {"maker", 2, [](TopProbe* t) { t->DSP_QVAN_WINDOW(); }, 1, yellow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.window) + " in language " + std::to_string(c.language));
     JavaSide(c.language);
-    Vesko_Top* top = ReadyTitle();
+    TopProbe* top = ReadyTitle();
     c.open(top);
     RunFor(0.5);
     pv::Node* panel = top->getChildByTag(Vesko_Top::kPanelTag);

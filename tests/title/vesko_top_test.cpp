@@ -7,9 +7,9 @@
 #include "platform/director.h"
 #include "platform/java_class.h"
 #include "platform/java_vm.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 #include "support/game_fixture.h"
-#include "title/vesko_top.h"
+#include "title/top_probe.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ class TitleTest : public GameFixture {
                          [value](const std::vector<pv::JavaValue>&) { return value; });
     pv::JavaVM::setInstance(vm_);
   }
-  Vesko_Top* StartTitle() {
-    pv::Scene* scene = Vesko_Top::createScene();
+  TopProbe* StartTitle() {
+    pv::Scene* scene = TopProbe::createScene();
     pv::Director::getInstance()->runWithScene(scene);
     RunFor(0.05);
-    return ShownLayer<Vesko_Top>();
+    return ShownLayer<TopProbe>();
   }
   int Stored(const std::string& key) { return store_->getIntegerForKey(key, -12345); }
   std::shared_ptr<pv::JavaVM> vm_;
@@ -46,7 +46,7 @@ TEST_F(TitleTest, DeviceLanguageIsStoredAsOneToFour) {
     pv::Director::getInstance()->reset();
     pv::JavaVM::setInstance(nullptr);
     if (c.javaSide) DeviceLanguage(c.device);
-    Vesko_Top* top = StartTitle();
+    TopProbe* top = StartTitle();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->setting_lang_type, c.stored);
     EXPECT_EQ(Stored("setting_lang_type"), c.stored);
@@ -56,7 +56,7 @@ TEST_F(TitleTest, DeviceLanguageIsStoredAsOneToFour) {
 TEST_F(TitleTest, VolumeLevelsMigrateOnceThenFollowTheStore) {
   store_->setIntegerForKey("BGM_VOLUME_LVL", 0);
   store_->setIntegerForKey("SE_VOLUME_LVL", 1);
-  Vesko_Top* top = StartTitle();
+  TopProbe* top = StartTitle();
   EXPECT_EQ(Stored("TMP_VER_UP_VOL_FLG"), 1);
   EXPECT_EQ(Stored("BGM_VOLUME_LVL"), 2);
   EXPECT_EQ(Stored("SE_VOLUME_LVL"), 4);
@@ -80,7 +80,7 @@ TEST_F(TitleTest, ModeLocksOpenWhenTheirConditionIsMet) {
   for (int i = 0; i < 8; ++i) store_->setIntegerForKey("SYS_G_GACHA_MAN_OPEN_FLG_" + std::to_string(i), 1);
   for (int i = 0; i < 7; ++i) store_->setIntegerForKey("SYS_G_GACHA_JIHAI_OPEN_FLG_" + std::to_string(i), 1);
   store_->setIntegerForKey("SYS_P_DATA_TOTAL_PLAY_NUM_0", 1);
-  Vesko_Top* top = StartTitle();
+  TopProbe* top = StartTitle();
   EXPECT_EQ(Stored("MODE_1_PIN_LOCK"), 0);
   EXPECT_EQ(Stored("MODE_2_MAN_LOCK"), -12345) << "eight of nine tiles open nothing";
   EXPECT_EQ(Stored("MODE_3_SOU_LOCK"), -12345);
@@ -90,7 +90,7 @@ TEST_F(TitleTest, ModeLocksOpenWhenTheirConditionIsMet) {
 }
 
 TEST_F(TitleTest, StartLaunchesThePlaySceneAndTheLeavingSequenceComesBack) {
-  Vesko_Top* top = StartTitle();
+  TopProbe* top = StartTitle();
   // Touch waits for the opening to bring START in.
   const pv::Vec2 start = top->START_BTN_POS;
   auto tap = [](const pv::Vec2& p) {
@@ -115,32 +115,32 @@ TEST_F(TitleTest, StartLaunchesThePlaySceneAndTheLeavingSequenceComesBack) {
   RunFor(0.6);
   VeskoPlay* play = ShownLayer<VeskoPlay>();
   ASSERT_NE(play, nullptr);
-  EXPECT_EQ(play->DIN_GAME_MODE, 0);
+  EXPECT_EQ(PlayProbe::Of(play, &PlayProbe::DIN_GAME_MODE), 0);
   EXPECT_NE(LineWith("VeskoPlay::setPlaymode(0, 0)"), -1);
 
-  play->POPSCENE_MJ();
-  play->POPSCENE_MJ();
+  PlayProbe::Call(play, &PlayProbe::POPSCENE_MJ);
+  PlayProbe::Call(play, &PlayProbe::POPSCENE_MJ);
   EXPECT_EQ(log_.Count("VeskoPlay::POPSCENE_MJ() already leaving"), 1);
-  ASSERT_NE(play->getChildByTag(VeskoPlay::kLeaveFadeTag), nullptr);
-  EXPECT_EQ(play->getChildByTag(VeskoPlay::kLeaveFadeTag)->getLocalZOrder(), VeskoPlay::kLeaveFadeTag);
-  EXPECT_EQ(play->ALREADY_POP_FLG, 1);
+  ASSERT_NE(play->getChildByTag(PlayProbe::kLeaveFadeTag), nullptr);
+  EXPECT_EQ(play->getChildByTag(PlayProbe::kLeaveFadeTag)->getLocalZOrder(), PlayProbe::kLeaveFadeTag);
+  EXPECT_EQ(PlayProbe::Of(play, &PlayProbe::ALREADY_POP_FLG), 1);
   EXPECT_EQ(Stored("CHUDAN_FLG_MJ_0"), 1) << "an unfinished game is saved for resume";
   RunFor(1.0);
-  EXPECT_EQ(ShownLayer<Vesko_Top>(), nullptr) << "still fading and waiting";
+  EXPECT_EQ(ShownLayer<TopProbe>(), nullptr) << "still fading and waiting";
   RunFor(0.3);
-  ASSERT_EQ(ShownLayer<Vesko_Top>(), top);
+  ASSERT_EQ(ShownLayer<TopProbe>(), top);
   EXPECT_EQ(top->NOW_ALLREADDY_GAME_START_FLG, 0);
   EXPECT_EQ(audio_->currentMusic(), Vesko_Top::kTitleMusic);
 }
 
 TEST_F(TitleTest, HarnessLaunchBypassesTheLocks) {
-  Vesko_Top* top = StartTitle();
+  TopProbe* top = StartTitle();
   ASSERT_EQ(top->MODE_3_SOU_LOCK, 1);
   top->TEST_START_GAME_MODE(3);
   RunFor(0.7);
   VeskoPlay* play = ShownLayer<VeskoPlay>();
   ASSERT_NE(play, nullptr);
-  EXPECT_EQ(play->DIN_GAME_MODE, 3);
+  EXPECT_EQ(PlayProbe::Of(play, &PlayProbe::DIN_GAME_MODE), 3);
   EXPECT_NE(LineWith("test entry: mode locks bypassed"), -1);
 }
 
