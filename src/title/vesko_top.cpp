@@ -219,6 +219,19 @@ pv::Sprite* Vesko_Top::MakeTitleWindow(const char* name, const std::string& pane
   return panel;
 }
 
+pv::Sprite* Vesko_Top::BeginTitleWindow(const char* name) {
+  PlayBTNPushSound();
+  DisableDisplay();
+  return MakeTitleWindow(name, PopupWindow::kPanelPicture, PopupWindow::below(WinSize()), PopupWindow::kFrameOpacity);
+}
+
+void Vesko_Top::AddCloseTriangle(pv::Node* panel, const CloseTriangle& close) {
+  AddButton(panel, LangPicture(PopupWindow::kCloseTrianglePicture), 1.0f, PopupWindow::closeTriangleSize(),
+            PopupWindow::closeTrianglePosition(), close.tag, close.up, close.down, close.dragOut, close.dragIn);
+}
+
+void Vesko_Top::ShowTitleWindow(pv::Node* panel) { PopupWindow::slideIn(panel, PopupWindow::centre(WinSize())); }
+
 bool Vesko_Top::CloseTitleWindow(const pv::Vec2& to) { return WINDOWS.close(kPanelTag, to); }
 
 pv::ControlButton* Vesko_Top::AddButton(pv::Node* panel, const std::string& picture, float scale, const pv::Size& size,
