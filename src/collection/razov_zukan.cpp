@@ -51,8 +51,6 @@ void RazovZukan::RCV_TwitterResponceAndroid(int code) {
 
 void RazovZukan::GetUserDefaultData() {
   pv::KeyValueStore& s = pUserDefault ? *pUserDefault : *pv::KeyValueStore::getInstance();
-  sound_on_flg = StoredKeys::readInt(s, StoreKey::sound_on_flg);
-  bgm_on_flg = StoredKeys::readInt(s, StoreKey::bgm_on_flg);
   setting_lang_type = StoredKeys::readInt(s, StoreKey::setting_lang_type);
 }
 
@@ -69,13 +67,7 @@ void RazovZukan::READ_ALL_SONG_OPEN_FLG() {
 }
 
 void RazovZukan::READ_AUDIO_REAL_DATA() {
-  const AudioSettings a = AudioSettings::Read(pUserDefault ? *pUserDefault : *pv::KeyValueStore::getInstance());
-  sound_on_flg = a.soundOn;
-  bgm_on_flg = a.bgmOn;
-  BGM_VOLUME_LVL = a.bgmLevel;
-  SE_VOLUME_LVL = a.seLevel;
-  BGM_VOLUME = a.bgmVolume();
-  SE_VOLUME = a.seVolume();
+  AudioSettings::Read(pUserDefault ? *pUserDefault : *pv::KeyValueStore::getInstance()).ApplyTo(*this);
 }
 
 void RazovZukan::makeInitGuiRazovZukan() {

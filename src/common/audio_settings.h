@@ -23,4 +23,16 @@ struct AudioSettings {
   float seVolume() const { return VolumeOfLevel(seLevel); }
 
   static AudioSettings Read(pv::KeyValueStore& store);
+
+  // Sets a scene's copies, kept under the same names in every scene: the flags sound_on_flg and
+  // bgm_on_flg, the levels BGM_VOLUME_LVL and SE_VOLUME_LVL, the volumes BGM_VOLUME and SE_VOLUME.
+  template <class Scene>
+  void ApplyTo(Scene& scene) const {
+    scene.sound_on_flg = soundOn;
+    scene.bgm_on_flg = bgmOn;
+    scene.BGM_VOLUME_LVL = bgmLevel;
+    scene.SE_VOLUME_LVL = seLevel;
+    scene.BGM_VOLUME = bgmVolume();
+    scene.SE_VOLUME = seVolume();
+  }
 };

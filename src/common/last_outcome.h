@@ -1,6 +1,6 @@
 #pragma once
-// The last finished spin's layout and suit, saved with a game. Shared by the result tables and the
-// game store, so the play layer that holds both keeps one copy.
+// The last finished spin's layout and suit, saved with a game. The game store owns it; the result
+// tables write it through a reference, so there is one copy.
 
 struct LastOutcome {
   int LAST_DEME[3][3] = {};     // layout of the last finished spin, [reel][row]

@@ -26,6 +26,11 @@ class PopupWindow {
   static constexpr uint8_t kDimmerOpacity = 162;
   // Frame opacity of every window but the title's start window.
   static constexpr uint8_t kFrameOpacity = 110;
+  // The closing triangle at the foot of a panel: picture (with the language type), scale 1, touch
+  // size and centre in design units.
+  static constexpr const char* kCloseTrianglePicture = "SANKAKU_CLOSE_%02d.png";
+  static pv::Size closeTriangleSize() { return pv::Size(140, 124); }
+  static pv::Vec2 closeTrianglePosition() { return pv::Vec2(320, 0.025f * 768); }
 
   // The panel's scale: by the height when the window is wider than 640:768, else by the width.
   static float panelScale(const pv::Size& win);

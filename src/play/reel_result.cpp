@@ -134,14 +134,14 @@ void ReelResult::SET_REEL_NO_TBL_HAZURE() {
   std::memcpy(REEL_NO_TBL_STOP, REEL_NO_TBL, sizeof REEL_NO_TBL);
 }
 
-void ReelResult::SET_LAST_DEME() { std::memcpy(LAST_DEME, REEL_NO_TBL_STOP, sizeof LAST_DEME); }
+void ReelResult::SET_LAST_DEME() { std::memcpy(lastOutcome.LAST_DEME, REEL_NO_TBL_STOP, sizeof lastOutcome.LAST_DEME); }
 
 void ReelResult::INIT_DEME_DAISANGEN() {
   // The right top is 17, as the store's default has it; only the middle row is ever shown.
   static const int kNewGame[3][3] = {{13, 14, 15}, {16, 15, 14}, {17, 16, 15}};
-  std::memcpy(LAST_DEME, kNewGame, sizeof LAST_DEME);
+  std::memcpy(lastOutcome.LAST_DEME, kNewGame, sizeof lastOutcome.LAST_DEME);
   std::memcpy(REEL_NO_TBL_STOP, kNewGame, sizeof REEL_NO_TBL_STOP);
-  PIN_MAN_SOU_TYPE_BF = 0;
+  lastOutcome.PIN_MAN_SOU_TYPE_BF = 0;
 }
 
 int ReelResult::GET_LFT_TOP() const {

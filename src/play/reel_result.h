@@ -6,7 +6,13 @@
 
 // Cells are [reel][row]: reel 0 left, 1 centre, 2 right; row 0 top, 1 middle, 2 bottom.
 // The play layer holds one and forwards its table builders and tests to it.
-struct ReelResult : virtual LastOutcome {
+struct ReelResult {
+  // The last outcome is kept by the game store; the result writes it at a spin's end.
+  explicit ReelResult(LastOutcome& outcome) : lastOutcome(outcome) {}
+  ReelResult(const ReelResult&) = delete;
+  ReelResult& operator=(const ReelResult&) = delete;
+
+  LastOutcome& lastOutcome;
   int REEL_NO_TBL[3][3] = {};       // the tiles the reels land on
   int REEL_NO_TBL_STOP[3][3] = {};  // the tiles shown when the spin has ended (the completed hit of a stop-hit)
   int REEL_NO_TBL_PTN = 0;          // result line 0..4, -1 reach or miss, -2 stop-hit

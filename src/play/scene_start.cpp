@@ -44,8 +44,7 @@ void VeskoPlay::setPlaymode(int mode, int option) {
 
 void VeskoPlay::MAKE_READ_USERDEFAULT_DATA_RAZOV_MJ() {
   pv::KeyValueStore& s = store();
-  sound_on_flg = StoredKeys::readInt(s, StoreKey::sound_on_flg);
-  bgm_on_flg = StoredKeys::readInt(s, StoreKey::bgm_on_flg);
+  AudioSettings::Read(s).ApplyTo(*this);
   vib_on_flg = StoredKeys::readInt(s, StoreKey::vib_on_flg);
   // Used as a picture-name suffix: only 1..4 may reach the pictures.
   setting_lang_type = LanguageTypeOf(StoredKeys::readInt(s, StoreKey::setting_lang_type));
@@ -57,13 +56,7 @@ void VeskoPlay::MAKE_READ_USERDEFAULT_DATA_RAZOV_MJ() {
 }
 
 void VeskoPlay::READ_AUDIO_REAL_DATA() {
-  const AudioSettings a = AudioSettings::Read(store());
-  sound_on_flg = a.soundOn;
-  bgm_on_flg = a.bgmOn;
-  BGM_VOLUME_LVL = a.bgmLevel;
-  SE_VOLUME_LVL = a.seLevel;
-  BGM_VOLUME = a.bgmVolume();
-  SE_VOLUME = a.seVolume();
+  AudioSettings::Read(store()).ApplyTo(*this);
   pv::Log("VeskoPlay::READ_AUDIO_REAL_DATA() BGM %d (%1.1f) SE %d (%1.1f)", BGM_VOLUME_LVL, BGM_VOLUME, SE_VOLUME_LVL,
           SE_VOLUME);
 }

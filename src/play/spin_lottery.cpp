@@ -31,12 +31,12 @@ int SpinLottery::JUDGE_ATARI_HAZURE_MJ(const LotteryInput& in, ReelResult& resul
   }
   const int hit = r == 0 ? 1 : 0;
   if (hit == 1 && rules.freeze) {
-    if (KYOUSEI_ATARI_FLG == 1 || pv::Random32() % 10u == 0) FREEZE_STATE = 1;
+    if (KYOUSEI_ATARI_FLG == 1 || pv::Random32() % 10u == 0) freezeState.FREEZE_STATE = 1;
   }
   result.STOP_ATARI_PTN = -1;
   result.STOP_ATARI_PNO = -1;
   pv::Log("VeskoPlay::JUDGE_ATARI_HAZURE_MJ mode=[%d] hold=[%d] odds=[%u] hit=[%d] freeze=[%d]", in.DIN_GAME_MODE,
-          hold ? 1 : 0, n, hit, FREEZE_STATE);
+          hold ? 1 : 0, n, hit, freezeState.FREEZE_STATE);
   return hit;
 }
 
@@ -77,7 +77,7 @@ SpinKind SpinLottery::JudgeSpin(const LotteryInput& in, ReelResult& result) {
   ATARI_FLG = JUDGE_ATARI_HAZURE_MJ(in, result);
   const int suit = RulesOf(in.DIN_GAME_MODE).reelSuit;
   PIN_MAN_SOU_TYPE = suit >= 0 ? suit : static_cast<int>(pv::Random32() % 3u);
-  result.PIN_MAN_SOU_TYPE_BF = PIN_MAN_SOU_TYPE;
+  result.lastOutcome.PIN_MAN_SOU_TYPE_BF = PIN_MAN_SOU_TYPE;
   return ATARI_FLG == 1 ? Atari_Ctrl_MJ(result) : Hazure_Ctrl_MJ(in, result);
 }
 

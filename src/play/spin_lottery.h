@@ -18,7 +18,13 @@ struct LotteryInput {
 enum class SpinKind { kHit, kStopHit, kReach, kPlainMiss };
 
 // The lottery's fields of the play layer and the spin start's decisions.
-struct SpinLottery : virtual FreezeState {
+struct SpinLottery {
+  // The freeze's state is kept by the game store; the lottery draws it.
+  explicit SpinLottery(FreezeState& freeze) : freezeState(freeze) {}
+  SpinLottery(const SpinLottery&) = delete;
+  SpinLottery& operator=(const SpinLottery&) = delete;
+
+  FreezeState& freezeState;
   int ATARI_FLG = 0;          // the verdict of the running spin
   int KYOUSEI_ATARI_FLG = 0;  // the running hit is the forced first hit
   int LONG_REEL_FLG = 0;      // the running spin shows a reach (every hit and every reach miss)

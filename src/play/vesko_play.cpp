@@ -9,7 +9,8 @@
 #include "platform/scene.h"
 #include "platform/store.h"
 
-VeskoPlay::VeskoPlay() {
+// The result tables and the lottery write the last outcome and the freeze state the store keeps.
+VeskoPlay::VeskoPlay() : ReelResult(static_cast<PlayRecords&>(*this)), SpinLottery(static_cast<PlayRecords&>(*this)) {
   // The promotion rows (icons and links) come with the exit menu and its pictures.
   LAMP_IMG_PTN_HEIKOU = 0;
   LAMP_IMG_PTN_ZIGZAG = 0;

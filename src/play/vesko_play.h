@@ -6,10 +6,10 @@
 // Bases: PlayRecords (the game store: counters, machine, history, clock, records, collection flags),
 // ReelResult (result tables), SpinLottery (the lottery), ReelMotion (reel speed tables, as LFT, CTR
 // and RIG), ReelGeometry (strip measures). LAST_DEME and PIN_MAN_SOU_TYPE_BF (LastOutcome) and
-// FREEZE_STATE (FreezeState) are virtual bases shared by the store and the logic, so there is one of
-// each. Operations that the logic bases offer with the store or the mode as arguments are offered
-// here as the layer calls them (no store argument, the mode from DIN_GAME_MODE); the bases' forms stay
-// reachable through the using-declarations.
+// FREEZE_STATE (FreezeState) belong to the store; ReelResult and SpinLottery are bound to them by the
+// constructor. Operations that the logic bases offer with the store or the mode as arguments are
+// offered here as the layer calls them (no store argument, the mode from DIN_GAME_MODE); the bases'
+// forms are reached by their qualified names.
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,8 +89,6 @@ class VeskoPlay : public pv::Layer,
  protected:
   // Per-visit values: no spin running, presentation values, colour tables, freeze waits off.
   void INIT_MJ_PARAMETER();
-  // The new-game layout of the reels (the result tables' form, which also sets the stop table).
-  void INIT_DEME_DAISANGEN() { ReelResult::INIT_DEME_DAISANGEN(); }
 
   // Custom events between the scenes.
   static constexpr const char* kZukanEndEvent = SceneEvents::kZukanEnd;
@@ -301,8 +299,6 @@ class VeskoPlay : public pv::Layer,
   // reel_run.cpp: reel motion and landing
   // =============================================================================================
 
-  using ReelMotion::REEL_SETTING_CENTER_LONG;
-  using ReelMotion::REEL_SETTING_NORMAL_SHORT;
   // The step tables of DIN_GAME_MODE for a plain miss, or a hit, stop-hit or reach.
   void REEL_SETTING_NORMAL_SHORT();
   void REEL_SETTING_CENTER_LONG();
@@ -501,9 +497,6 @@ class VeskoPlay : public pv::Layer,
   // spin_start.cpp: lottery glue and spin start
   // =============================================================================================
 
-  using SpinLottery::Atari_Ctrl_MJ;
-  using SpinLottery::Hazure_Ctrl_MJ;
-  using SpinLottery::JUDGE_ATARI_HAZURE_MJ;
   // The spin starter (repeating timer).
   void MainLogicRAZOV_MJ(float dt);
   // One spin start.
@@ -578,21 +571,6 @@ class VeskoPlay : public pv::Layer,
   // records/play_store.cpp: stored state glue, game start and resume on the layer
   // =============================================================================================
 
-  using PlayRecords::BONUS_DEDAMA_DATA;
-  using PlayRecords::INIT_START_GAME_DATA;
-  using PlayRecords::INIT_SYSTEM_DATA_MJ;
-  using PlayRecords::INIT_TIME_STAMP;
-  using PlayRecords::READ_ALL_GACHA_FLG;
-  using PlayRecords::RESTORE_BORDER_LINE_DATA;
-  using PlayRecords::RESTORE_MACHINE_ATARI_KAKURITSU_DATA;
-  using PlayRecords::RESTORE_SYSTEM_DATA_MJ;
-  using PlayRecords::SAVE_GAME_END_MEMORY_DATA;
-  using PlayRecords::SAVE_SYSTEM_DATA_MJ;
-  using PlayRecords::SET_BORDER_LINE_DATA;
-  using PlayRecords::SET_MACHINE_ATARI_KAKURITSU_DATA;
-  using PlayRecords::SYS_RENEW_INIT_ALL_DATA;
-  using PlayRecords::SYS_UPDATE_SADAMA_DATA;
-  using PlayRecords::UPDATE_TIME_STAMP;
   // Saves the game for resume (the store gets the settled state; memory keeps the running game).
   int SAVE_SYSTEM_DATA_MJ(int kind);
   void RESTORE_SYSTEM_DATA_MJ();
@@ -618,8 +596,6 @@ class VeskoPlay : public pv::Layer,
   // records/hall_clock_display.cpp: hall clock texts
   // =============================================================================================
 
-  using PlayRecords::CALC_TIME_STAMP;
-  using PlayRecords::CALC_TIME_STAMP_REMAIN;
   // Time of day of DIN_GAME_MODE's clock, "AM 09:00" style (the big graph's clock label).
   std::string CALC_TIME_STAMP();
   // Time left to closing in the player's language (the big graph's time-left label).
@@ -638,9 +614,6 @@ class VeskoPlay : public pv::Layer,
   // records/counters_display.cpp: spin, hit and ball counters with their displays
   // =============================================================================================
 
-  using PlayRecords::SYS_BONUS_COUNT_UP_SADAMA_NUM;
-  using PlayRecords::SYS_BONUS_SPIN_END;
-  using PlayRecords::SYS_RENEW_SADAMA_NUM;
   // Back to normal play after a bonus (BONUS_MAIN_END): spins since the bonus at 0, shown.
   void SYS_BONUS_SPIN_END();
   // A live label of the digit panel by tag, or null.
@@ -664,8 +637,6 @@ class VeskoPlay : public pv::Layer,
   // records/slump_graph_*.cpp: slump graph history glue, views, drawing, result sheet
   // =============================================================================================
 
-  using PlayRecords::RESTORE_GRAPH_DATA_MJ;
-  using PlayRecords::SAVE_GRAPH_DATA_MJ;
   // The history of DIN_GAME_MODE through the layer's store.
   void SAVE_GRAPH_DATA_MJ();
   void RESTORE_GRAPH_DATA_MJ();
@@ -973,7 +944,6 @@ class VeskoPlay : public pv::Layer,
   void DEL_TERMINAL_MESSAGE_S(pv::Node* frame);
 
   // payout.cpp: the doll box on the physics field and the payout loop
-  using PlayRecords::BONUS_CHUDAN_FLOW;
   // Builds the doll box (back, front with three static walls) and the round obstacle, parked.
   void ChipMunk_MakeDollBox();
   // Adds or removes the invisible round obstacle above the box.

@@ -50,7 +50,7 @@ std::string UnreadableCounter(const pv::KeyValueStore& store, int m) {
 
 }  // namespace
 
-void PlayRecords::INIT_DEME_DAISANGEN() {
+void PlayRecords::newGameOutcome() {
   for (int reel = 0; reel < 3; ++reel)
     for (int row = 0; row < 3; ++row)
       LAST_DEME[reel][row] = static_cast<int>(StoredKeys::info(kDemeKeys[reel][row]).defaultValue);
@@ -138,7 +138,7 @@ void PlayRecords::startNewGame(pv::KeyValueStore& store, int m) {
   SYS_DATA_HORYU_NUM[m] = 0;
   BONUS_NOW_FLG = 0;
   GAME_END_FLG_MJ = 0;
-  INIT_DEME_DAISANGEN();
+  newGameOutcome();
   SYS_DATA_HORYU_REN_NUM[m] = 0;
   SYS_DATA_HORYU_REN_NUM_MAX[m] = 0;
   SYS_DATA_YAMI_CUT_NUM[m] = 0;

@@ -21,8 +21,8 @@ class PlayRecords : public GameCounters,
                     public SlumpHistory,
                     public HallClock,
                     public CollectionFlags,
-                    public virtual LastOutcome,
-                    public virtual FreezeState {
+                    public LastOutcome,
+                    public FreezeState {
  public:
   // Mode and spin state, as the play layer keeps it.
   int DIN_GAME_MODE = 0;
@@ -52,8 +52,6 @@ class PlayRecords : public GameCounters,
 
   // Starts a new game or resumes the stored one of the mode; once per visit, before the screen.
   void SYS_RENEW_INIT_ALL_DATA(pv::KeyValueStore& store, int mode);
-  // The new-game layout: middle row White, Green, Red, suit 0.
-  void INIT_DEME_DAISANGEN();
   // Saves the game for resume. The store gets the settled state (a running bonus credited, a hit
   // of the running spin counted, its spins since the bonus at 0) while this object keeps the
   // running game as it is, whatever the kind. The result carries nothing.
@@ -99,6 +97,8 @@ class PlayRecords : public GameCounters,
   bool SAVE_GAME_END_MEMORY_DATA(pv::KeyValueStore& store);
 
  private:
+  // The new-game last outcome: middle row White, Green, Red, suit 0, as the store's defaults.
+  void newGameOutcome();
   int mode() const { return ModeSlot(DIN_GAME_MODE); }
   void startNewGame(pv::KeyValueStore& store, int m);
   void writeGame(pv::KeyValueStore& store, bool quick) const;

@@ -18,11 +18,7 @@ void Vesko_Top::DSP_APL_FIN_WINDOW() {
   if (!WINDOWS.mayOpen("DSP_APL_FIN_WINDOW")) return;
   WIN_OPEN_FLG = 1;
   NOW_DSP_APL_FIN_FLG = 1;
-  PlayBTNPushSound();
-  DisableDisplay();
-  pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow("DSP_APL_FIN_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = BeginTitleWindow("DSP_APL_FIN_WINDOW");
   for (const std::string& file : {std::string("REVIEW_GIRL_2.png"), LangPicture("APL_FIN_GIRL_TEXT_%d.png")}) {
     if (pv::Sprite* s = pv::Sprite::create(file)) {
       s->setPosition(320, 384);
@@ -40,7 +36,7 @@ void Vesko_Top::DSP_APL_FIN_WINDOW() {
   AddButton(panel, ja ? "APL_FIN_YES_1.png" : "APL_FIN_YES_2.png", 0.96f, size, pv::Vec2(0.72f * 640, 0.15f * 768), 30,
             &Vesko_Top::APL_FIN_YES_BTN_TOUCH_UP, &Vesko_Top::APL_FIN_YES_BTN_TOUCH_DOWN,
             &Vesko_Top::APL_FIN_YES_BTN_DRAG_OUT, &Vesko_Top::APL_FIN_YES_BTN_DRAG_IN);
-  PopupWindow::slideIn(panel, PopupWindow::centre(win));
+  ShowTitleWindow(panel);
 }
 
 void Vesko_Top::APL_FIN_NO_BTN_TOUCH_UP(pv::Ref* sender, Ev e) {

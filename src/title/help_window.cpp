@@ -43,11 +43,7 @@ int Vesko_Top::HelpPageCount() const { return setting_lang_type == 1 ? 9 : 8; }
 void Vesko_Top::DSP_HELP_WINDOW() {
   if (!OpenTitleWindow("DSP_HELP_WINDOW")) return;
   HELP_PAGE = 0;
-  PlayBTNPushSound();
-  DisableDisplay();
-  pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow("DSP_HELP_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = BeginTitleWindow("DSP_HELP_WINDOW");
   if (pv::Sprite* picture = pv::Sprite::create(LangPicture("HELP_HANDLE_EXPLAIN_%d.png"))) {
     picture->setPosition(320, 384);
     picture->setOpacity(0);
@@ -68,10 +64,9 @@ void Vesko_Top::DSP_HELP_WINDOW() {
   AddButton(panel, LangPicture("SANKAKU_FF_%d.png"), 1.0f, pv::Size(230, 124), pv::Vec2(0.775f * 640, 0.1f * 768), 3,
             &Vesko_Top::HELP_NEXT_BTN_TOUCH_UP, &Vesko_Top::HELP_BTN_TOUCH_DOWN, &Vesko_Top::HELP_BTN_DRAG_OUT,
             &Vesko_Top::HELP_BTN_DRAG_IN);
-  AddButton(panel, LangPicture("SANKAKU_CLOSE_%02d.png"), 1.0f, pv::Size(140, 124), pv::Vec2(320, 0.025f * 768), 30,
-            &Vesko_Top::HELP_CLOSE_BTN_TOUCH_UP, &Vesko_Top::HELP_BTN_TOUCH_DOWN, &Vesko_Top::HELP_BTN_DRAG_OUT,
-            &Vesko_Top::HELP_BTN_DRAG_IN);
-  PopupWindow::slideIn(panel, PopupWindow::centre(win));
+  AddCloseTriangle(panel, {30, &Vesko_Top::HELP_CLOSE_BTN_TOUCH_UP, &Vesko_Top::HELP_BTN_TOUCH_DOWN,
+                           &Vesko_Top::HELP_BTN_DRAG_OUT, &Vesko_Top::HELP_BTN_DRAG_IN});
+  ShowTitleWindow(panel);
 }
 
 void Vesko_Top::SET_HELP_EXPLAIN_IMAGE() {

@@ -37,11 +37,7 @@ void AddPicture(pv::Node* panel, const char* file, float fx, float fy, int tag) 
 
 void Vesko_Top::DSP_QVAN_WINDOW() {
   if (!OpenTitleWindow("DSP_QVAN_WINDOW")) return;
-  PlayBTNPushSound();
-  DisableDisplay();
-  pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow("DSP_QVAN_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = BeginTitleWindow("DSP_QVAN_WINDOW");
   AddPicture(panel, "QVAN_PANEL_BG.png", 0.5f, 0.5f, 1);
   AddPicture(panel, "QVAN_PANEL_PRESEN_BTN.png", 0.35f, 0.78f, 2);
   if (pv::ControlButton* b =
@@ -53,9 +49,8 @@ void Vesko_Top::DSP_QVAN_WINDOW() {
           AddButton(panel, "QVAN_PANEL_REVIEW_BTN2.png", 1.0f, pv::Size(350, 120), pv::Vec2(0.8f * 640, 0.78f * 768),
                     13, nullptr, &Vesko_Top::QVAN_REVIEW_BTN_TOUCH_DOWN, nullptr, nullptr))
     b->setOpacity(0);
-  AddButton(panel, LangPicture("SANKAKU_CLOSE_%02d.png"), 1.0f, pv::Size(140, 124), pv::Vec2(320, 0.025f * 768), 30,
-            &Vesko_Top::QVAN_CLOSE_BTN_TOUCH_UP, &Vesko_Top::QVAN_CLOSE_BTN_TOUCH_DOWN,
-            &Vesko_Top::QVAN_CLOSE_BTN_DRAG_OUT, &Vesko_Top::QVAN_CLOSE_BTN_DRAG_IN);
+  AddCloseTriangle(panel, {30, &Vesko_Top::QVAN_CLOSE_BTN_TOUCH_UP, &Vesko_Top::QVAN_CLOSE_BTN_TOUCH_DOWN,
+                           &Vesko_Top::QVAN_CLOSE_BTN_DRAG_OUT, &Vesko_Top::QVAN_CLOSE_BTN_DRAG_IN});
   SET_QVAN_ICON_NAME();
   MAKE_QVAN_ICONS(panel, 0.2f * 768);
 
@@ -85,7 +80,7 @@ void Vesko_Top::DSP_QVAN_WINDOW() {
       panel->addChild(label, kThanksLabelTag + k, kThanksLabelTag + k);
     }
   }
-  PopupWindow::slideIn(panel, PopupWindow::centre(win));
+  ShowTitleWindow(panel);
 }
 
 void Vesko_Top::MAKE_QVAN_ICONS(pv::Node* panel, float y) {

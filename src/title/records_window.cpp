@@ -69,21 +69,16 @@ void Vesko_Top::DSP_DATA_WINDOW() {
   if (!OpenTitleWindow("DSP_DATA_WINDOW")) return;
   DSP_PLAY_DATA_MODE = StoredKeys::readInt(store(), StoreKey::DSP_PLAY_DATA_MODE);
   if (!IsPlayMode(DSP_PLAY_DATA_MODE)) DSP_PLAY_DATA_MODE = 0;
-  PlayBTNPushSound();
-  DisableDisplay();
-  pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow("DSP_DATA_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                                      PopupWindow::kFrameOpacity);
-  AddButton(panel, LangPicture("SANKAKU_CLOSE_%02d.png"), 1.0f, pv::Size(140, 124), pv::Vec2(0.5f * 640, 0.025f * 768),
-            1, &Vesko_Top::DATA_CLOSE_BTN_TOUCH_UP, &Vesko_Top::DATA_BTN_TOUCH_DOWN, &Vesko_Top::DATA_BTN_DRAG_OUT,
-            &Vesko_Top::DATA_BTN_DRAG_IN);
+  pv::Sprite* panel = BeginTitleWindow("DSP_DATA_WINDOW");
+  AddCloseTriangle(panel, {1, &Vesko_Top::DATA_CLOSE_BTN_TOUCH_UP, &Vesko_Top::DATA_BTN_TOUCH_DOWN,
+                           &Vesko_Top::DATA_BTN_DRAG_OUT, &Vesko_Top::DATA_BTN_DRAG_IN});
   AddButton(panel, LangPicture("SANKAKU_RR_%d.png"), 1.0f, pv::Size(230, 124), pv::Vec2(0.225f * 640, 0.1f * 768), 2,
             &Vesko_Top::DATA_BACK_BTN_TOUCH_UP, &Vesko_Top::DATA_BTN_TOUCH_DOWN, &Vesko_Top::DATA_BTN_DRAG_OUT,
             &Vesko_Top::DATA_BTN_DRAG_IN);
   AddButton(panel, LangPicture("SANKAKU_FF_%d.png"), 1.0f, pv::Size(230, 124), pv::Vec2(0.775f * 640, 0.1f * 768), 3,
             &Vesko_Top::DATA_NEXT_BTN_TOUCH_UP, &Vesko_Top::DATA_BTN_TOUCH_DOWN, &Vesko_Top::DATA_BTN_DRAG_OUT,
             &Vesko_Top::DATA_BTN_DRAG_IN);
-  PopupWindow::slideIn(panel, PopupWindow::centre(win));
+  ShowTitleWindow(panel);
   MAKE_MODE_RESULT_DATA(DSP_PLAY_DATA_MODE);
   CHG_MODE_RESULT_DATA(DSP_PLAY_DATA_MODE);
 }

@@ -50,11 +50,7 @@ pv::Sprite* State(pv::Node* layer, int tag) {
 void Vesko_Top::DSP_SETTING_WINDOW() {
   if (!OpenTitleWindow("DSP_SETTING_WINDOW")) return;
   READ_SETTING_DATA();
-  PlayBTNPushSound();
-  DisableDisplay();
-  pv::Size win = WinSize();
-  pv::Sprite* panel = MakeTitleWindow("DSP_SETTING_WINDOW", PopupWindow::kPanelPicture, PopupWindow::below(win),
-                                      PopupWindow::kFrameOpacity);
+  pv::Sprite* panel = BeginTitleWindow("DSP_SETTING_WINDOW");
   const float labelX = 0.35f * 640, controlX = 0.65f * 640;
   const float y[5] = {0.9f * 768, 0.75f * 768, 0.6f * 768, 0.45f * 768, 0.3f * 768};
   AddPicture(panel, LangPicture("SETTING_SETTEI_TXT_%d.png"), 320, y[0], 100);
@@ -76,10 +72,9 @@ void Vesko_Top::DSP_SETTING_WINDOW() {
         &Vesko_Top::SETTING_VIB_BTN_TOUCH_DOWN, SwitchPicture(vib_on_flg), kVibStateTag);
   row(LangPicture("SETTING_AHDL_TXT_%d.png"), 3, y[4], "SETTING_BTN_ON.png", 13,
       &Vesko_Top::SETTING_AHDL_BTN_TOUCH_DOWN, SwitchPicture(SWITCH_ON_FULL_AUTO_FLG), kAhdlStateTag);
-  AddButton(panel, LangPicture("SANKAKU_CLOSE_%02d.png"), 1.0f, pv::Size(140, 124), pv::Vec2(320, 0.025f * 768), 30,
-            &Vesko_Top::SETTING_CLOSE_BTN_TOUCH_UP, &Vesko_Top::SETTING_CLOSE_BTN_TOUCH_DOWN,
-            &Vesko_Top::SETTING_CLOSE_BTN_DRAG_OUT, &Vesko_Top::SETTING_CLOSE_BTN_DRAG_IN);
-  PopupWindow::slideIn(panel, PopupWindow::centre(win));
+  AddCloseTriangle(panel, {30, &Vesko_Top::SETTING_CLOSE_BTN_TOUCH_UP, &Vesko_Top::SETTING_CLOSE_BTN_TOUCH_DOWN,
+                           &Vesko_Top::SETTING_CLOSE_BTN_DRAG_OUT, &Vesko_Top::SETTING_CLOSE_BTN_DRAG_IN});
+  ShowTitleWindow(panel);
 }
 
 void Vesko_Top::SETTING_BGM_BTN_TOUCH_DOWN(pv::Ref* sender, Ev e) {

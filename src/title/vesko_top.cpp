@@ -84,8 +84,6 @@ void Vesko_Top::SET_INIT_SETTING() {
 
 void Vesko_Top::SET_AUDIO_SETTING() {
   pv::KeyValueStore& s = store();
-  sound_on_flg = StoredKeys::readInt(s, StoreKey::sound_on_flg);
-  bgm_on_flg = StoredKeys::readInt(s, StoreKey::bgm_on_flg);
   if (StoredKeys::readInt(s, StoreKey::TMP_VER_UP_VOL_FLG) == 0) {
     // Once per installation: whatever levels an older version stored become 2 and 4.
     StoredKeys::writeInt(s, StoreKey::BGM_VOLUME_LVL, 2);
@@ -94,8 +92,7 @@ void Vesko_Top::SET_AUDIO_SETTING() {
     s.flush();
     pv::Log("Vesko_Top::SET_AUDIO_SETTING() volume levels set to 2 and 4 once");
   }
-  BGM_VOLUME_LVL = StoredKeys::readInt(s, StoreKey::BGM_VOLUME_LVL);
-  SE_VOLUME_LVL = StoredKeys::readInt(s, StoreKey::SE_VOLUME_LVL);
+  AudioSettings::Read(s).ApplyTo(*this);
   SET_AUDIO_REAL_DATA();
 }
 
@@ -221,6 +218,19 @@ pv::Sprite* Vesko_Top::MakeTitleWindow(const char* name, const std::string& pane
   WINDOWS.opened(kPanelTag, name, dimmer, panel, {[this] { DEL_START_BG(); }, [this] { DEL_START_POP(); }});
   return panel;
 }
+
+pv::Sprite* Vesko_Top::BeginTitleWindow(const char* name) {
+  PlayBTNPushSound();
+  DisableDisplay();
+  return MakeTitleWindow(name, PopupWindow::kPanelPicture, PopupWindow::below(WinSize()), PopupWindow::kFrameOpacity);
+}
+
+void Vesko_Top::AddCloseTriangle(pv::Node* panel, const CloseTriangle& close) {
+  AddButton(panel, LangPicture(PopupWindow::kCloseTrianglePicture), 1.0f, PopupWindow::closeTriangleSize(),
+            PopupWindow::closeTrianglePosition(), close.tag, close.up, close.down, close.dragOut, close.dragIn);
+}
+
+void Vesko_Top::ShowTitleWindow(pv::Node* panel) { PopupWindow::slideIn(panel, PopupWindow::centre(WinSize())); }
 
 bool Vesko_Top::CloseTitleWindow(const pv::Vec2& to) { return WINDOWS.close(kPanelTag, to); }
 

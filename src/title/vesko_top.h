@@ -361,6 +361,20 @@ class Vesko_Top : public pv::Layer, protected CollectionFlags {
   // The dimmer and the panel of a title window entering from `from`, held by WINDOWS; the panel.
   pv::Sprite* MakeTitleWindow(const char* name, const std::string& panelPicture, const pv::Vec2& from,
                               uint8_t frameOpacity);
+  // The handlers and tag of a window's closing triangle.
+  struct CloseTriangle {
+    int tag;
+    void (Vesko_Top::*up)(pv::Ref*, Ev);
+    void (Vesko_Top::*down)(pv::Ref*, Ev);
+    void (Vesko_Top::*dragOut)(pv::Ref*, Ev);
+    void (Vesko_Top::*dragIn)(pv::Ref*, Ev);
+  };
+  // The usual title window, after OpenTitleWindow: BeginTitleWindow plays the push sound, turns touch
+  // off and puts up the dimmer and the plain panel below the window; the window adds its contents and
+  // its closing triangle; ShowTitleWindow slides the panel in to the centre.
+  pv::Sprite* BeginTitleWindow(const char* name);
+  void AddCloseTriangle(pv::Node* panel, const CloseTriangle& close);
+  void ShowTitleWindow(pv::Node* panel);
   // The animated close of the title window that is up, out to `to`; false when none is open.
   bool CloseTitleWindow(const pv::Vec2& to);
   // A push button on a title panel with its handlers.

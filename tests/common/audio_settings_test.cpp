@@ -30,4 +30,25 @@ TEST(AudioSettings, ReadsTheStoredFlagsAndLevelsOrTheirDefaults) {
   EXPECT_FLOAT_EQ(a.seVolume(), 0.0f);
 }
 
+// Each setting lands in the scene field of its own name; swapped music and effect fields would pass
+// a test that read back equal levels, so every stored value differs.
+TEST(AudioSettings, AppliesEachSettingToTheSceneFieldOfItsName) {
+  struct SceneCopies {
+    int sound_on_flg = -1, bgm_on_flg = -1, BGM_VOLUME_LVL = -1, SE_VOLUME_LVL = -1;
+    float BGM_VOLUME = -1, SE_VOLUME = -1;
+  } scene;
+  pv::MemoryStore store;
+  store.setIntegerForKey("sound_on_flg", 0);
+  store.setIntegerForKey("bgm_on_flg", 1);
+  store.setIntegerForKey("BGM_VOLUME_LVL", 1);
+  store.setIntegerForKey("SE_VOLUME_LVL", 3);
+  AudioSettings::Read(store).ApplyTo(scene);
+  EXPECT_EQ(scene.sound_on_flg, 0);
+  EXPECT_EQ(scene.bgm_on_flg, 1);
+  EXPECT_EQ(scene.BGM_VOLUME_LVL, 1);
+  EXPECT_EQ(scene.SE_VOLUME_LVL, 3);
+  EXPECT_FLOAT_EQ(scene.BGM_VOLUME, 0.2f);
+  EXPECT_FLOAT_EQ(scene.SE_VOLUME, 0.8f);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "play/reel_strip.h"
 #include "play/spin_lottery.h"
+#include "standalone_logic.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -172,8 +173,8 @@ TEST(ReelMotion, ReelsLandOnTheResultTableInEveryMode) {
       in.SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU = 4;
       in.SYS_DATA_ATARI_NUM = spin % 3;
       in.SYS_DATA_K_NUM = spin % 7;
-      SpinLottery s;
-      ReelResult r;
+      StandaloneLottery s;
+      StandaloneResult r;
       const SpinKind kind = s.JudgeSpin(in, r);
       ++kinds[static_cast<int>(kind)];
       ReelMotion m;

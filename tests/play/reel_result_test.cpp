@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "standalone_logic.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST(ReelResult, HitLayoutsWorkedByHand) {
       {4, 15, {15, 16, 1}, {16, 15, 14}, {1, 16, 15}},
   };
   for (const Case& c : cases) {
-    ReelResult r;
+    StandaloneResult r;
     r.REEL_NO_TBL_PTN = c.line;
     r.REEL_NO_TBL_PNO = c.tile;
     r.CALC_REEL_NO_TBL_ATARI_DEME();
@@ -105,7 +106,7 @@ TEST(ReelResult, BuildersTakeTheirDrawsInOrder) {
   for (const Case& c : cases) {
     for (uint64_t seed = 1; seed <= 50; ++seed) {
       const std::vector<uint32_t> v = Draws(seed, c.draws + 1);
-      ReelResult r;
+      StandaloneResult r;
       (r.*c.build)();
       // The builder used exactly its draws: the next value is the one after them.
       EXPECT_EQ(pv::Random32(), v[c.draws]) << c.what << " seed " << seed;
@@ -113,7 +114,7 @@ TEST(ReelResult, BuildersTakeTheirDrawsInOrder) {
       const int tile = static_cast<int>(v[1] & 15u) + 1;
       if (c.build == &ReelResult::SET_REEL_NO_TBL_HAZURE) {
         // The start layout's left column stays; centre and right move on by 1 to 15 cells.
-        ReelResult start;
+        StandaloneResult start;
         start.REEL_NO_TBL_PTN = line;
         start.REEL_NO_TBL_PNO = tile;
         start.CALC_REEL_NO_TBL_ATARI_DEME();
@@ -143,7 +144,7 @@ TEST(ReelResult, InvariantsOverSeededDraws) {
   int ptnSeen[5] = {};
   int tileSeen[17] = {};
   for (int i = 0; i < 4000; ++i) {
-    ReelResult hit;
+    StandaloneResult hit;
     hit.SET_REEL_NO_TBL_ATARI();
     ASSERT_GE(hit.REEL_NO_TBL_PTN, 0);
     ASSERT_LE(hit.REEL_NO_TBL_PTN, 4);
@@ -157,7 +158,7 @@ TEST(ReelResult, InvariantsOverSeededDraws) {
     EXPECT_EQ(hit.CHECK_ATARI_DEME(), 1);
     EXPECT_EQ(std::memcmp(hit.REEL_NO_TBL, hit.REEL_NO_TBL_STOP, sizeof hit.REEL_NO_TBL), 0);
 
-    ReelResult stop;
+    StandaloneResult stop;
     stop.STOP_ATARI_PTN = -1;
     stop.SET_REEL_NO_TBL_STOP_ATARI();
     EXPECT_EQ(stop.REEL_NO_TBL_PTN, -2);
@@ -179,7 +180,7 @@ TEST(ReelResult, InvariantsOverSeededDraws) {
     ASSERT_LE(slide, 15);
     EXPECT_EQ(Wrap(stop.REEL_NO_TBL[1][0] + slide), stop.REEL_NO_TBL_STOP[1][0]);
 
-    ReelResult reach;
+    StandaloneResult reach;
     reach.SET_REEL_NO_TBL_HAZURE_REACH();
     EXPECT_EQ(reach.REEL_NO_TBL_PTN, -1);
     ExpectColumnRule(reach.REEL_NO_TBL, "reach");
@@ -191,7 +192,7 @@ TEST(ReelResult, InvariantsOverSeededDraws) {
     EXPECT_EQ(reach.REEL_NO_TBL[2][lr[2]], reach.REEL_NO_TBL_PNO);
     EXPECT_EQ(std::memcmp(reach.REEL_NO_TBL, reach.REEL_NO_TBL_STOP, sizeof reach.REEL_NO_TBL), 0);
 
-    ReelResult miss;
+    StandaloneResult miss;
     miss.SET_REEL_NO_TBL_HAZURE();
     EXPECT_EQ(miss.REEL_NO_TBL_PTN, -1);
     EXPECT_EQ(miss.REEL_NO_TBL_PNO, -1);
@@ -213,7 +214,7 @@ TEST(ReelResult, PlainMissFromTheWrappingMiddleLayout) {
     const std::vector<uint32_t> v = Draws(seed, 2);
     if (v[0] % 5u != 1u || (v[1] & 15u) != 15u) continue;
     ++found;
-    ReelResult miss;
+    StandaloneResult miss;
     miss.SET_REEL_NO_TBL_HAZURE();
     ExpectColumn(miss.REEL_NO_TBL[0], {15, 16, 1}, "left");
     EXPECT_FALSE(AnyLineAgrees(miss.REEL_NO_TBL));
@@ -230,7 +231,7 @@ TEST(ReelResult, ReachPatternForTheLamps) {
   const Case cases[] = {{0, 1}, {2, 2}, {1, 3}, {3, 3}, {4, 3}};
   for (const Case& c : cases) {
     for (int tile = 1; tile <= 16; ++tile) {
-      ReelResult r;
+      StandaloneResult r;
       r.REEL_NO_TBL_PTN = c.line;
       r.REEL_NO_TBL_PNO = tile;
       r.CALC_REEL_NO_TBL_ATARI_DEME();
@@ -238,7 +239,7 @@ TEST(ReelResult, ReachPatternForTheLamps) {
       EXPECT_EQ(r.GET_REACH_PTN(), c.pattern) << c.line << " " << tile;
     }
   }
-  ReelResult none;
+  StandaloneResult none;
   const int t[3][3] = {{1, 2, 3}, {9, 8, 7}, {2, 1, 16}};
   std::memcpy(none.REEL_NO_TBL, t, sizeof t);
   EXPECT_EQ(none.GET_REACH_PTN(), 0);
@@ -246,7 +247,7 @@ TEST(ReelResult, ReachPatternForTheLamps) {
 
 TEST(ReelResult, LastOutcomeOfNewAndFinishedGames) {
   LogCapture log;
-  ReelResult r;
+  StandaloneResult r;
   r.PIN_MAN_SOU_TYPE_BF = 2;
   r.INIT_DEME_DAISANGEN();
   ExpectColumn(r.LAST_DEME[0], {13, 14, 15}, "left");
@@ -271,7 +272,7 @@ TEST(ReelResult, HitTopTilesPerReel) {
       {0, 5, 5, 5, 5}, {1, 16, 15, 1, 1}, {2, 1, 15, 3, 3}, {3, 2, 16, 3, 2}, {4, 15, 15, 16, 1},
   };
   for (const Case& c : cases) {
-    ReelResult r;
+    StandaloneResult r;
     r.REEL_NO_TBL_PTN = c.line;
     r.REEL_NO_TBL_PNO = c.tile;
     EXPECT_EQ(r.GET_LFT_TOP(), c.left) << c.line;
@@ -280,7 +281,7 @@ TEST(ReelResult, HitTopTilesPerReel) {
     EXPECT_EQ(r.LandingTopTile(2), c.right) << c.line;
   }
   // A miss or stop-hit lands on the table's own top row.
-  ReelResult m;
+  StandaloneResult m;
   const int t[3][3] = {{4, 5, 6}, {12, 11, 10}, {9, 8, 7}};
   std::memcpy(m.REEL_NO_TBL, t, sizeof t);
   for (int ptn : {-1, -2}) {
@@ -297,7 +298,7 @@ TEST(ReelResult, StopHitSlide) {
   EXPECT_EQ(ReelResult::GET_ZURASI_NUM(14, 3), 5);
   EXPECT_EQ(ReelResult::GET_ZURASI_NUM(7, 7), 0);
 
-  ReelResult r;
+  StandaloneResult r;
   r.STOP_ATARI_PTN = 1;
   r.REEL_NO_TBL_PNO = 5;
   r.SET_CTR_12(3);  // centre shows 2 in the middle
@@ -324,7 +325,7 @@ TEST(ReelResult, DimmingOnReach) {
       {"no agreement", {{1, 2, 3}, {9, 8, 7}, {2, 1, 16}}, {}},
   };
   for (const Case& c : cases) {
-    ReelResult r;
+    StandaloneResult r;
     std::memcpy(r.REEL_NO_TBL, c.table, sizeof c.table);
     uint32_t want = (1u << 19) - 1;
     for (int i : c.bright) want &= ~(1u << i);
@@ -334,7 +335,7 @@ TEST(ReelResult, DimmingOnReach) {
 
 TEST(ReelResult, DimmingOnHit) {
   LogCapture log;
-  ReelResult r;
+  StandaloneResult r;
   r.REEL_NO_TBL_PTN = 1;
   r.REEL_NO_TBL_PNO = 16;
   r.CALC_REEL_NO_TBL_ATARI_DEME();

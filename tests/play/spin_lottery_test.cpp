@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "standalone_logic.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -59,8 +60,8 @@ TEST(SpinLottery, DrawOrderOfEachKindOfSpin) {
       if (c.in.SYS_MACHINE_SPEC_ATARI_KAKURITSU != 1) {
         ASSERT_NE(v[0] % kNeverOdds, 0u);
       }
-      SpinLottery s;
-      ReelResult r;
+      StandaloneLottery s;
+      StandaloneResult r;
       const SpinKind kind = s.JudgeSpin(c.in, r);
       int tableDraws = 0;
       switch (kind) {
@@ -101,8 +102,8 @@ TEST(SpinLottery, ForcedFirstHitOfTheFirstEntertainmentGame) {
     in.DIN_GAME_MODE = 0;
     in.SYS_MACHINE_SPEC_ATARI_KAKURITSU = kNeverOdds;
     in.SYS_DATA_K_NUM = spin;
-    SpinLottery s;
-    ReelResult r;
+    StandaloneLottery s;
+    StandaloneResult r;
     ASSERT_EQ(s.JudgeSpin(in, r), SpinKind::kStopHit) << spin;
     EXPECT_EQ(s.ATARI_FLG, 1);
     EXPECT_EQ(s.KYOUSEI_ATARI_FLG, 1);
@@ -125,8 +126,8 @@ TEST(SpinLottery, ForcedFirstHitOfTheFirstEntertainmentGame) {
   other.DIN_GAME_MODE = 5;
   for (const LotteryInput& in : {settled, bonused, other}) {
     for (int spin = 0; spin < 200; ++spin) {
-      SpinLottery s;
-      ReelResult r;
+      StandaloneLottery s;
+      StandaloneResult r;
       s.JudgeSpin(in, r);
       ASSERT_EQ(s.ATARI_FLG, 0);
       ASSERT_EQ(s.KYOUSEI_ATARI_FLG, 0);
@@ -151,15 +152,15 @@ TEST(SpinLottery, HoldSpinsUseTheHoldOddsAndAlwaysReach) {
       EXPECT_EQ(SpinLottery::IsHoldSpin(in), c.hold);
       // Odds 1 hit every time; whichever field the spin reads decides it.
       in.SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU = c.hold ? 1 : kNeverOdds;
-      SpinLottery s;
-      ReelResult r;
+      StandaloneLottery s;
+      StandaloneResult r;
       s.JudgeSpin(in, r);
       EXPECT_EQ(s.ATARI_FLG, c.hold ? 1 : 0) << mode;
       if (!c.hold) continue;
       // A missed hold spin always reaches.
       in.SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU = kNeverOdds;
       for (int i = 0; i < 50; ++i) {
-        SpinLottery m;
+        StandaloneLottery m;
         ASSERT_EQ(m.JudgeSpin(in, r), SpinKind::kReach) << mode;
         EXPECT_EQ(m.LONG_REEL_FLG, 1);
       }
@@ -181,8 +182,8 @@ TEST(SpinLottery, ReachChanceAndSuitByMode) {
     int reaches = 0, plain = 0;
     int suits[3] = {};
     for (int i = 0; i < 3000; ++i) {
-      SpinLottery s;
-      ReelResult r;
+      StandaloneLottery s;
+      StandaloneResult r;
       const SpinKind k = s.JudgeSpin(Settled(c.mode, kNeverOdds), r);
       ASSERT_TRUE(k == SpinKind::kReach || k == SpinKind::kPlainMiss);
       EXPECT_EQ(s.LONG_REEL_FLG, k == SpinKind::kReach ? 1 : 0);
@@ -214,23 +215,23 @@ TEST(SpinLottery, FreezeOnlyInModeZeroAndKeptOnMisses) {
   pv::SeedRandom(555);
   int freezes = 0, plainHits = 0;
   for (int i = 0; i < 2000; ++i) {
-    SpinLottery s;
-    ReelResult r;
+    StandaloneLottery s;
+    StandaloneResult r;
     s.JudgeSpin(Settled(0, 1), r);
     (s.FREEZE_STATE == 1 ? freezes : plainHits)++;
   }
   EXPECT_GT(freezes, 0);
   EXPECT_GT(plainHits, freezes);
   for (int mode : {1, 2, 3, 4, 5}) {
-    SpinLottery s;
-    ReelResult r;
+    StandaloneLottery s;
+    StandaloneResult r;
     s.JudgeSpin(Settled(mode, 1), r);
     EXPECT_EQ(s.FREEZE_STATE, 0) << mode;
   }
   // A running freeze state is neither set nor cleared by a miss.
-  SpinLottery s;
+  StandaloneLottery s;
   s.FREEZE_STATE = 2;
-  ReelResult r;
+  StandaloneResult r;
   s.JudgeSpin(Settled(0, kNeverOdds), r);
   EXPECT_EQ(s.FREEZE_STATE, 2);
 }
@@ -238,8 +239,8 @@ TEST(SpinLottery, FreezeOnlyInModeZeroAndKeptOnMisses) {
 TEST(SpinLottery, EverySpinClearsTheStopHitLine) {
   LogCapture log;
   pv::SeedRandom(8);
-  SpinLottery s;
-  ReelResult r;
+  StandaloneLottery s;
+  StandaloneResult r;
   r.STOP_ATARI_PTN = 3;
   r.STOP_ATARI_PNO = 9;
   s.JudgeSpin(Settled(4, kNeverOdds), r);
@@ -252,8 +253,8 @@ TEST(SpinLottery, DamagedOddsNeverDivideByZero) {
   pv::SeedRandom(12);
   for (int odds : {0, -1, INT_MIN}) {
     LotteryInput in = Settled(2, odds);
-    SpinLottery s;
-    ReelResult r;
+    StandaloneLottery s;
+    StandaloneResult r;
     s.JudgeSpin(in, r);
     EXPECT_EQ(s.ATARI_FLG, 1) << odds;
   }
