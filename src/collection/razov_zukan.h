@@ -32,6 +32,9 @@ class Touch;
 
 class RazovZukan : public pv::Layer {
  public:
+  // Sets the scene's copies of the sound settings.
+  friend struct AudioSettings;
+
   // Node tags (each child is added with its tag as z-order).
   static constexpr int kTagBackground = 7;
   static constexpr int kTagTopBand = 10;

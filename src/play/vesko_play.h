@@ -56,6 +56,9 @@ class VeskoPlay : public pv::Layer,
                   protected ReelMotion,
                   protected ReelGeometry {
  public:
+  // Sets the scene's copies of the sound settings.
+  friend struct AudioSettings;
+
   // One point of the slump graph's thinned history.
   using UniquePoint = ::UniquePoint;
 

@@ -31,6 +31,9 @@ class Touch;
 
 class Vesko_Top : public pv::Layer, protected CollectionFlags {
  public:
+  // Sets the scene's copies of the sound settings.
+  friend struct AudioSettings;
+
   using Ev = pv::Control::EventType;
 
   // A plain scene whose second child is a new title layer; the whole start-up runs inside.

@@ -9,7 +9,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/store.h"
-#include "play/vesko_play.h"
+#include "play/play_probe.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class SharedRecordsTest : public ::testing::Test {
     pv::Director::getInstance()->reset();
     store_ = std::make_shared<pv::MemoryStore>();
     pv::KeyValueStore::setInstance(store_);
-    play_ = VeskoPlay::create();
+    play_ = PlayProbe::create();
     play_->retain();
     play_->USER_DEFAULT = store_.get();
     play_->SYS_RENEW_INIT_ALL_DATA(0);
@@ -34,14 +34,14 @@ class SharedRecordsTest : public ::testing::Test {
     pv::SetLogQuiet(false);
   }
   std::shared_ptr<pv::MemoryStore> store_;
-  VeskoPlay* play_ = nullptr;
+  PlayProbe* play_ = nullptr;
 };
 
 TEST_F(SharedRecordsTest, TheSpinsOutcomeAndFreezeAreTheOnesTheStoreSaves) {
-  VeskoPlay& p = *play_;
+  PlayProbe& p = *play_;
   pv::SeedRandom(5);
   // The first entertainment game's first spin is a forced hit that turns into the freeze.
-  const SpinKind kind = p.JudgeSpin(p.MakeLotteryInput(), p);
+  const SpinKind kind = p.JudgeSpin(p.MakeLotteryInput(), p.Result());
   ASSERT_EQ(p.KYOUSEI_ATARI_FLG, 1);
   EXPECT_TRUE(kind == SpinKind::kHit || kind == SpinKind::kStopHit);
   EXPECT_EQ(p.FREEZE_STATE, 1);
