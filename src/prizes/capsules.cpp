@@ -200,10 +200,10 @@ void VeskoPlay::OPEN_GACHA_CAPSULE(int kind) {
       if (NAME_SYS_OPEN_GACHA_ANIMAL_NUM == 1) copy->setColor(pv::Color3B::BLACK);
     }
   } else {
-    pv::SpriteBatchNode* const* batches = DIN_GAME_MODE == PLAY_MODE_ENTAME ? PI_BATCH_PIN
-                                          : DIN_GAME_MODE == PLAY_MODE_PIN  ? PI_BATCH_MAN
-                                          : DIN_GAME_MODE == PLAY_MODE_MAN  ? PI_BATCH_SOU
-                                                                            : PI_BATCH_JI;
+    const pv::NodeRef<pv::SpriteBatchNode>* batches = DIN_GAME_MODE == PLAY_MODE_ENTAME ? PI_BATCH_PIN
+                                                      : DIN_GAME_MODE == PLAY_MODE_PIN  ? PI_BATCH_MAN
+                                                      : DIN_GAME_MODE == PLAY_MODE_MAN  ? PI_BATCH_SOU
+                                                                                        : PI_BATCH_JI;
     const int n = std::clamp(prize, 0, DIN_GAME_MODE == PLAY_MODE_SOU ? 6 : 8);
     if (batches[n] && batches[n]->getTexture()) {
       carrier = pv::Sprite::createWithTexture(batches[n]->getTexture());
