@@ -18,6 +18,7 @@
 #include "content/vesko_data.h"
 #include "platform/key_code.h"
 #include "platform/layer.h"
+#include "platform/node_ref.h"
 #include "platform/size.h"
 
 namespace pv {
@@ -244,9 +245,9 @@ class RazovZukan : public pv::Layer {
   float BNR_BTM_CY = 0;
   float BNR_TOP_CY = 0;
   float BNR_TOP_H = 0;
-  float BTN_ROW_Y = 0;                         // y of the row of buttons 0 to 4
-  pv::Sprite* BTN_BASE_Sp[kButtonCount] = {};  // button holders
-  pv::Sprite* BTN_FACE_Sp[kButtonCount] = {};  // their faces
+  float BTN_ROW_Y = 0;                                     // y of the row of buttons 0 to 4
+  pv::NodeRef<pv::Sprite> BTN_BASE_Sp[kButtonCount] = {};  // button holders
+  pv::NodeRef<pv::Sprite> BTN_FACE_Sp[kButtonCount] = {};  // their faces
   float BTN_DSP_X[kButtonCount] = {}, BTN_HIDE_X[kButtonCount] = {};
   float BTN_DSP_Y[kButtonCount] = {}, BTN_HIDE_Y[kButtonCount] = {};
   int BTN_PUSH_FLG[kButtonCount] = {};  // a touch began on the button and has not left it
@@ -263,16 +264,16 @@ class RazovZukan : public pv::Layer {
   pv::Texture2D* pTexture_P_STAR_01 = nullptr;
   pv::Texture2D* pTexture_P_ONPU_03 = nullptr;
   pv::Texture2D* pTexture_P_ONPU_04 = nullptr;
-  pv::Sprite* SENKOU_LIGHT_1_Sp = nullptr;
-  pv::Sprite* SENKOU_LIGHT_2_Sp = nullptr;
+  pv::NodeRef<pv::Sprite> SENKOU_LIGHT_1_Sp = nullptr;
+  pv::NodeRef<pv::Sprite> SENKOU_LIGHT_2_Sp = nullptr;
   float SENKOU_SCALE = 1;
   int MUSIC_MODE_FLG = 0;  // 1 music player, 0 gallery
-  pv::Node* CD_frame = nullptr;
-  pv::Sprite* cd_circle_sp = nullptr;  // null while no disc is shown
-  pv::Sprite* onpu_sp = nullptr;       // the disc's invisible twin carrying the notes
+  pv::NodeRef<pv::Node> CD_frame = nullptr;
+  pv::NodeRef<pv::Sprite> cd_circle_sp = nullptr;  // null while no disc is shown
+  pv::NodeRef<pv::Sprite> onpu_sp = nullptr;       // the disc's invisible twin carrying the notes
   float CD_SCALE = 1, CD_SIZE = 600.0f, CD_Y = 0;
   float SONG_EXP_Y1 = 0, SONG_EXP_Y2 = 0;  // the caption lies between these heights
-  pv::Node* MAGIC_frame = nullptr;
+  pv::NodeRef<pv::Node> MAGIC_frame = nullptr;
   int NOW_SONG_NO = 0, SONG_NUM = 0;
   int CD_START_FLG = 0, CD_END_FLG = 0;  // the disc is appearing / disappearing
   float FONT_SIZE = 0;

@@ -225,7 +225,7 @@ void RazovZukan::MakeGuragira(int) {
   struct Ray {
     const char* file;
     int tag;
-    pv::Sprite** field;
+    pv::NodeRef<pv::Sprite>* field;
   };
   for (const Ray& r : {Ray{"SENKOU_LIGHT_1.png", kTagLight1, &SENKOU_LIGHT_1_Sp},
                        Ray{"SENKOU_LIGHT_2.png", kTagLight2, &SENKOU_LIGHT_2_Sp}}) {

@@ -31,7 +31,21 @@ Node* Node::create() {
 
 bool Node::init() { return true; }
 
+detail::NodeLife* detail::ShareLife(Node* node) {
+  if (!node->life_) node->life_ = new NodeLife();
+  ++node->life_->shares;
+  return node->life_;
+}
+
+void detail::DropLife(NodeLife* life) {
+  if (life && --life->shares == 0) delete life;
+}
+
 Node::~Node() {
+  if (life_) {
+    life_->alive = false;
+    detail::DropLife(life_);
+  }
   for (Node* c : children_) {
     c->parent_ = nullptr;
     c->release();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/node_ref.h"
 #include "platform/rect.h"
 #include "platform/ref.h"
 #include "platform/size.h"
@@ -215,9 +216,13 @@ class Node : public Ref {
   PhysicsBody* physicsBody_ = nullptr;
 
  private:
+  friend detail::NodeLife* detail::ShareLife(Node* node);
+
   mutable Transform toParent_;
   mutable bool transformDirty_ = true;
   std::vector<Node*> drawOrder_;
+  // Shared with the NodeRef handles pointing here (node_ref.h); null until the first one.
+  detail::NodeLife* life_ = nullptr;
 };
 
 }  // namespace pv

@@ -19,7 +19,7 @@ pv::Sprite* VeskoPlay::ReelNode(int reel) const {
   return REEL_NODE_LFT;
 }
 
-pv::Sprite* const* VeskoPlay::ReelTiles(int reel) const {
+const pv::NodeRef<pv::Sprite>* VeskoPlay::ReelTiles(int reel) const {
   if (reel == reel::kCtr) return PI_SP_CTR;
   if (reel == reel::kRig) return PI_SP_RIG;
   return PI_SP_LFT;
@@ -52,7 +52,7 @@ void VeskoPlay::MakeInitReel_MJ() {
   }
   const float scale = REEL_CELL_SIZE / 100.0f;
   struct Strip {
-    pv::Sprite** node;
+    pv::NodeRef<pv::Sprite>* node;
     const char* file;
     float x;
     int reel;
@@ -114,12 +114,13 @@ void VeskoPlay::MakeInitReel_MJ_PI(int suit) {
   REEL_PI_NUM = kReelPiNum;
   PAI_FUTOUMEI_OPACITY = 255;
   PAI_HANTOUMEI_OPACITY = 80;
-  pv::Sprite** tiles[3] = {PI_SP_LFT, PI_SP_CTR, PI_SP_RIG};
+  pv::NodeRef<pv::Sprite>* tiles[3] = {PI_SP_LFT, PI_SP_CTR, PI_SP_RIG};
   for (int reel = 0; reel < 3; ++reel) {
     pv::Sprite* strip = ReelNode(reel);
     for (int i = 0; i < kReelPiNum; ++i) {
       // Sprites 9..15 are the honours; the others the suit's 1..9 and the copies of 1..3.
-      pv::SpriteBatchNode* batch = i >= 9 && i <= 15 ? PI_BATCH_JI[i - 9] : NumberTileBatch(suit, i < 9 ? i : i - 16);
+      pv::SpriteBatchNode* batch =
+          i >= 9 && i <= 15 ? PI_BATCH_JI[i - 9].get() : NumberTileBatch(suit, i < 9 ? i : i - 16);
       pv::Texture2D* texture = TextureOf(batch);
       pv::Sprite* tile = texture ? pv::Sprite::createWithTexture(texture) : pv::Sprite::create();
       tile->setScale(PI_SCALE_X, PI_SCALE_Y);
@@ -134,7 +135,7 @@ void VeskoPlay::MakeInitReel_MJ_PI(int suit) {
 void VeskoPlay::ReskinStrip(int reel, int suit) {
   // Modes of one suit never change their tiles.
   if (RulesOf(DIN_GAME_MODE).reelSuit >= 0) return;
-  pv::Sprite* const* tiles = ReelTiles(reel);
+  const pv::NodeRef<pv::Sprite>* tiles = ReelTiles(reel);
   for (int i = 0; i < kReelPiNum; ++i) {
     if (i >= 9 && i <= 15) continue;
     pv::Texture2D* texture = TextureOf(NumberTileBatch(suit, i < 9 ? i : i - 16));

@@ -6,7 +6,7 @@
 
 void VeskoPlay::SetStripOpacity(int reel, int opacity, uint32_t mask) {
   const uint8_t alpha = static_cast<uint8_t>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity);
-  pv::Sprite* const* tiles = ReelTiles(reel);
+  const pv::NodeRef<pv::Sprite>* tiles = ReelTiles(reel);
   const int n = REEL_PI_NUM < kReelPiNum ? REEL_PI_NUM : kReelPiNum;
   for (int i = 0; i < n; ++i) {
     if (tiles[i] && (mask & (1u << i))) tiles[i]->setOpacity(alpha);

@@ -161,7 +161,7 @@ void VeskoPlay::onTouchCancelled(pv::Touch* touch, pv::Event* event) {
 }
 
 void VeskoPlay::update(float dt) {
-  if (auto* rt = dynamic_cast<pv::RenderTexture*>(OFF_SCREEN_RT)) {
+  if (auto* rt = dynamic_cast<pv::RenderTexture*>(OFF_SCREEN_RT.get())) {
     rt->beginWithClear(0, 0, 0, 0);
     rt->end();
   }

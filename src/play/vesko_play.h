@@ -23,6 +23,7 @@
 #include "platform/color.h"
 #include "platform/key_code.h"
 #include "platform/layer.h"
+#include "platform/node_ref.h"
 #include "platform/size.h"
 #include "platform/vec2.h"
 #include "play/reel_motion.h"
@@ -157,7 +158,7 @@ class VeskoPlay : public pv::Layer,
   int FULL_AUTO_HANDLE_ON[kPlayModeSlots] = {};  // 1 = a handle touch toggles full auto
   int ALREADY_TAP_BIG_GRAPH_CHANGE_FLG = 0;      // the player has once enlarged the graph
   // Window-sized off-screen render target, cleared every frame (a plain node until the engine has one).
-  pv::Node* OFF_SCREEN_RT = nullptr;
+  pv::NodeRef<pv::Node> OFF_SCREEN_RT = nullptr;
 
   int ALREADY_POP_FLG = 0;    // the scene is being left: no sound, music, spin start or exit menu
   int POPSCENE_END_FLG = 0;   // the leaving sequence has run
@@ -262,26 +263,26 @@ class VeskoPlay : public pv::Layer,
 
   // Strip offsets are LFT.REEL_OFST, CTR.REEL_OFST and RIG.REEL_OFST (ReelMotion).
   static constexpr int kReelPiNum = 19;
-  pv::Sprite* REEL_NODE_LFT = nullptr;
-  pv::Sprite* REEL_NODE_CTR = nullptr;
-  pv::Sprite* REEL_NODE_RIG = nullptr;
-  pv::Sprite* PI_SP_LFT[kReelPiNum] = {};
-  pv::Sprite* PI_SP_CTR[kReelPiNum] = {};
-  pv::Sprite* PI_SP_RIG[kReelPiNum] = {};
+  pv::NodeRef<pv::Sprite> REEL_NODE_LFT = nullptr;
+  pv::NodeRef<pv::Sprite> REEL_NODE_CTR = nullptr;
+  pv::NodeRef<pv::Sprite> REEL_NODE_RIG = nullptr;
+  pv::NodeRef<pv::Sprite> PI_SP_LFT[kReelPiNum] = {};
+  pv::NodeRef<pv::Sprite> PI_SP_CTR[kReelPiNum] = {};
+  pv::NodeRef<pv::Sprite> PI_SP_RIG[kReelPiNum] = {};
   int REEL_PI_NUM = kReelPiNum;
   float PI_SCALE_Y = 0, PI_SCALE_X = 0;                        // strip tile scales
   float ATARI_PI_SCALE_Y = 0, ATARI_PI_SCALE_X = 0;            // hit-line tile scales
   int PAI_FUTOUMEI_OPACITY = 255, PAI_HANTOUMEI_OPACITY = 80;  // normal and dimmed tile
-  pv::SpriteBatchNode* PI_BATCH_PIN[9] = {};
-  pv::SpriteBatchNode* PI_BATCH_MAN[9] = {};
-  pv::SpriteBatchNode* PI_BATCH_SOU[9] = {};
-  pv::SpriteBatchNode* PI_BATCH_JI[7] = {};
-  pv::SpriteBatchNode* PI_BATCH_G_PIN[9] = {};
-  pv::SpriteBatchNode* PI_BATCH_G_MAN[9] = {};
-  pv::SpriteBatchNode* PI_BATCH_G_SOU[9] = {};
-  pv::SpriteBatchNode* PI_BATCH_G_JI[7] = {};
-  pv::SpriteBatchNode* BALL_BATCH = nullptr;
-  pv::SpriteBatchNode* BALL_GOLD_BATCH = nullptr;
+  pv::NodeRef<pv::SpriteBatchNode> PI_BATCH_PIN[9] = {};
+  pv::NodeRef<pv::SpriteBatchNode> PI_BATCH_MAN[9] = {};
+  pv::NodeRef<pv::SpriteBatchNode> PI_BATCH_SOU[9] = {};
+  pv::NodeRef<pv::SpriteBatchNode> PI_BATCH_JI[7] = {};
+  pv::NodeRef<pv::SpriteBatchNode> PI_BATCH_G_PIN[9] = {};
+  pv::NodeRef<pv::SpriteBatchNode> PI_BATCH_G_MAN[9] = {};
+  pv::NodeRef<pv::SpriteBatchNode> PI_BATCH_G_SOU[9] = {};
+  pv::NodeRef<pv::SpriteBatchNode> PI_BATCH_G_JI[7] = {};
+  pv::NodeRef<pv::SpriteBatchNode> BALL_BATCH = nullptr;
+  pv::NodeRef<pv::SpriteBatchNode> BALL_GOLD_BATCH = nullptr;
 
   // Tags (and z-orders) of the strip nodes in the reel board.
   static constexpr int kReelNodeTagLft = 101;
@@ -290,7 +291,7 @@ class VeskoPlay : public pv::Layer,
   // The strip node of a reel (0 left, 1 centre, 2 right), or null before the strips exist.
   pv::Sprite* ReelNode(int reel) const;
   // The tile sprites of a reel's strip.
-  pv::Sprite* const* ReelTiles(int reel) const;
+  const pv::NodeRef<pv::Sprite>* ReelTiles(int reel) const;
   // The picture holder of a suit's number tile 1..9 (0 circles, 1 characters, any other bamboos).
   pv::SpriteBatchNode* NumberTileBatch(int suit, int index) const;
   // Re-skins one strip's number tiles; the twins below call it.
@@ -397,8 +398,8 @@ class VeskoPlay : public pv::Layer,
   // A random collected animal, or -1.
   int GET_OPEN_ANIMAL_NO();
 
-  pv::Sprite* ATARI_PI_Sp[3] = {};
-  pv::Node* ATARI_PI_GIRA_Sp[3] = {};
+  pv::NodeRef<pv::Sprite> ATARI_PI_Sp[3] = {};
+  pv::NodeRef<pv::Node> ATARI_PI_GIRA_Sp[3] = {};
   float ATARI_PI_X[3] = {}, ATARI_PI_Y[3] = {};
 
   // Tags (and z-orders) of the hit-line sprites on the layer; tile i adds i.
@@ -434,15 +435,15 @@ class VeskoPlay : public pv::Layer,
   bool IsFullAutoMode() const;
 
   int HANDLE_STATE = 0;  // HandleState: 0 off, 1 held, 3 full auto, -1 disabled
-  pv::Sprite* HANDLE_SP = nullptr;
-  pv::Sprite* HANDLE_PARTS_SP = nullptr;
-  pv::Sprite* HANDLE_QVAN_SP = nullptr;
-  pv::Sprite* HANDLE_TOP_GREEN_SP = nullptr;
-  pv::Sprite* HANDLE_TOP_RED_SP = nullptr;
-  pv::Sprite* SENKOU_LIGHT_1_SP = nullptr;
-  pv::Sprite* SENKOU_LIGHT_2_SP = nullptr;
-  pv::Sprite* OVER_WATCH_OUT_SP = nullptr;
-  pv::Sprite* OVER_WATCH_IN_SP = nullptr;
+  pv::NodeRef<pv::Sprite> HANDLE_SP = nullptr;
+  pv::NodeRef<pv::Sprite> HANDLE_PARTS_SP = nullptr;
+  pv::NodeRef<pv::Sprite> HANDLE_QVAN_SP = nullptr;
+  pv::NodeRef<pv::Sprite> HANDLE_TOP_GREEN_SP = nullptr;
+  pv::NodeRef<pv::Sprite> HANDLE_TOP_RED_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SENKOU_LIGHT_1_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SENKOU_LIGHT_2_SP = nullptr;
+  pv::NodeRef<pv::Sprite> OVER_WATCH_OUT_SP = nullptr;
+  pv::NodeRef<pv::Sprite> OVER_WATCH_IN_SP = nullptr;
 
   // =============================================================================================
   // top_bar.cpp: top bar and its buttons
@@ -547,8 +548,8 @@ class VeskoPlay : public pv::Layer,
   void RAZOV_TOP_LMP_RELAY_START_OUFUKU(int unused, float step);
   void RAZOV_TOP_LMP_RELAY_STOP();
 
-  pv::Sprite* NEO_WIDE_LAMP_SP = nullptr;
-  pv::Sprite* NEO_SIX_LAMP_SP[7] = {};
+  pv::NodeRef<pv::Sprite> NEO_WIDE_LAMP_SP = nullptr;
+  pv::NodeRef<pv::Sprite> NEO_SIX_LAMP_SP[7] = {};
 
   // Action tags of the repeating blinks and chases: the wide lamp's, and each of the seven's.
   static constexpr int kWideLampActionTag = 7771;
@@ -564,11 +565,11 @@ class VeskoPlay : public pv::Layer,
   // Drops the payout step that waits, if any; every start of a payout does this first.
   void CANCEL_PAYOUT_STEP();
 
-  int BONUS_TAMA_NO = 0;                            // next payout ball
-  float BONUS_TAMA_INTERVAL = 0;                    // seconds between payout balls
-  int DIN_ROUND_NO = 0;                             // bonus round to start next
-  pv::Sprite* DOLL_BOX_FR_Sp = nullptr;             // front of the doll box; carries the payout delays
-  static constexpr int kPayoutStepAction = 261008;  // the waiting payout step on the doll box front
+  int BONUS_TAMA_NO = 0;                             // next payout ball
+  float BONUS_TAMA_INTERVAL = 0;                     // seconds between payout balls
+  int DIN_ROUND_NO = 0;                              // bonus round to start next
+  pv::NodeRef<pv::Sprite> DOLL_BOX_FR_Sp = nullptr;  // front of the doll box; carries the payout delays
+  static constexpr int kPayoutStepAction = 261008;   // the waiting payout step on the doll box front
 
   // =============================================================================================
   // records/play_store.cpp: stored state glue, game start and resume on the layer
@@ -676,15 +677,15 @@ class VeskoPlay : public pv::Layer,
   int GRAPH_BIG_STATUS_FLG = 0;       // the graph shows big
   int NOW_GPAPH_BIG_SML_ANI_FLG = 0;  // the graph is switching views
   int GAME_END_BTN_Y = 0, GRAPH_TOP_GAP = 0;
-  pv::Sprite* HORO_GRAPH_SP = nullptr;
-  pv::Sprite* SEN_GREEN_SP = nullptr;
-  pv::Sprite* SEN_BLUE_SP = nullptr;
-  pv::Sprite* SC_SLP_GRAPH_SP = nullptr;
-  EnemySprite* SLP_GRAPH_SML_HIT_SP = nullptr;
-  EnemySprite* SLP_GRAPH_BIG_HIT_SP = nullptr;
-  pv::Sprite* SC_SLP2_GRAPH_SP = nullptr;
-  pv::Sprite* SLP_GRAPH_FRAME_SP = nullptr;
-  pv::Node* SLP_GRAPH_LINE = nullptr;
+  pv::NodeRef<pv::Sprite> HORO_GRAPH_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SEN_GREEN_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SEN_BLUE_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SC_SLP_GRAPH_SP = nullptr;
+  pv::NodeRef<EnemySprite> SLP_GRAPH_SML_HIT_SP = nullptr;
+  pv::NodeRef<EnemySprite> SLP_GRAPH_BIG_HIT_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SC_SLP2_GRAPH_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SLP_GRAPH_FRAME_SP = nullptr;
+  pv::NodeRef<pv::Node> SLP_GRAPH_LINE = nullptr;
 
   // =============================================================================================
   // presentation/: sounds and music, reach lamps, dot display, bonus, effects, freeze
@@ -740,12 +741,12 @@ class VeskoPlay : public pv::Layer,
   static constexpr int kReachLampLftBodyTag = 160150;
   static constexpr int kReachLampRigBodyTag = 160160;
   static constexpr int kLampBlinkAction = 777;
-  pv::Sprite* REACH_LAMP_LFT_Sp[3] = {};
-  pv::Sprite* REACH_LAMP_RIG_Sp[3] = {};
-  pv::Sprite* REACH_LAMP_LFT_ON_Sp[3] = {};  // lit overlays: they decide whether a lamp looks lit
-  pv::Sprite* REACH_LAMP_RIG_ON_Sp[3] = {};
-  pv::Sprite* REACH_LAMP_LFT_BODY_Sp[3] = {};  // invisible copies carrying the static bodies
-  pv::Sprite* REACH_LAMP_RIG_BODY_Sp[3] = {};
+  pv::NodeRef<pv::Sprite> REACH_LAMP_LFT_Sp[3] = {};
+  pv::NodeRef<pv::Sprite> REACH_LAMP_RIG_Sp[3] = {};
+  pv::NodeRef<pv::Sprite> REACH_LAMP_LFT_ON_Sp[3] = {};  // lit overlays: they decide whether a lamp looks lit
+  pv::NodeRef<pv::Sprite> REACH_LAMP_RIG_ON_Sp[3] = {};
+  pv::NodeRef<pv::Sprite> REACH_LAMP_LFT_BODY_Sp[3] = {};  // invisible copies carrying the static bodies
+  pv::NodeRef<pv::Sprite> REACH_LAMP_RIG_BODY_Sp[3] = {};
   float REACH_LAMP_X_LFT_OUT = 0, REACH_LAMP_X_LFT_IN = 0;
   float REACH_LAMP_X_RIG_OUT = 0, REACH_LAMP_X_RIG_IN = 0;
 
@@ -791,12 +792,12 @@ class VeskoPlay : public pv::Layer,
   static constexpr int kTopUiShadowTag = 54199;
   static constexpr int kBtmUiShadowTag = 60309;
   static constexpr int kDotDarkTag = 51300;
-  pv::Sprite* OPENING_DOT_BG_SP = nullptr;
-  pv::Sprite* OPENING_DOT_TTL_SP = nullptr;  // also the title card
-  pv::Sprite* OPENING_DOT_WORD_SP = nullptr;
-  pv::Sprite* OPENING_DOT_WOMAN_SP = nullptr;
-  pv::Sprite* DOT_BORDER_SP = nullptr;
-  pv::Sprite* DOT_FRAME_SP = nullptr;
+  pv::NodeRef<pv::Sprite> OPENING_DOT_BG_SP = nullptr;
+  pv::NodeRef<pv::Sprite> OPENING_DOT_TTL_SP = nullptr;  // also the title card
+  pv::NodeRef<pv::Sprite> OPENING_DOT_WORD_SP = nullptr;
+  pv::NodeRef<pv::Sprite> OPENING_DOT_WOMAN_SP = nullptr;
+  pv::NodeRef<pv::Sprite> DOT_BORDER_SP = nullptr;
+  pv::NodeRef<pv::Sprite> DOT_FRAME_SP = nullptr;
   float DOT_SC_SCALE = 1.02f;
 
   // story_panels.cpp: two panel sets take turns, one round each
@@ -806,14 +807,14 @@ class VeskoPlay : public pv::Layer,
   void BONUS_ROUND_X_ANIMATION_START_A(int round);
   void BONUS_ROUND_X_ANIMATION_START_B(int round);
   void DELETE_AB_DATA_ALL();
-  pv::Sprite* AB_A_BG_SP = nullptr;
-  pv::Sprite* AB_B_BG_SP = nullptr;
-  pv::Sprite* AB_A_PLATE_SP = nullptr;
-  pv::Sprite* AB_B_PLATE_SP = nullptr;
-  pv::Sprite* AB_A_WOMAN_SP = nullptr;
-  pv::Sprite* AB_B_WOMAN_SP = nullptr;
-  pv::Sprite* AB_A_TXT_SP = nullptr;
-  pv::Sprite* AB_B_TXT_SP = nullptr;
+  pv::NodeRef<pv::Sprite> AB_A_BG_SP = nullptr;
+  pv::NodeRef<pv::Sprite> AB_B_BG_SP = nullptr;
+  pv::NodeRef<pv::Sprite> AB_A_PLATE_SP = nullptr;
+  pv::NodeRef<pv::Sprite> AB_B_PLATE_SP = nullptr;
+  pv::NodeRef<pv::Sprite> AB_A_WOMAN_SP = nullptr;
+  pv::NodeRef<pv::Sprite> AB_B_WOMAN_SP = nullptr;
+  pv::NodeRef<pv::Sprite> AB_A_TXT_SP = nullptr;
+  pv::NodeRef<pv::Sprite> AB_B_TXT_SP = nullptr;
   int AB_TOGGLE = 0;  // 0 or 2: panel A shows the next round, 1: panel B
 
   // spot_animations.cpp: one five-sprite set shared by the round spot, the win call and the freeze spot
@@ -822,11 +823,11 @@ class VeskoPlay : public pv::Layer,
   void BONUS_ROUND_SPOT_ANIMATION_FREEZE_RON(float dt);
   void BONUS_ROUND_SPOT_ANIMATION_FREEZE_RON_STOP(float dt);
   void BONUS_ROUND_SPOT_ANIMATION_STOP(float unused);
-  pv::Sprite* SPOT_BG_SP = nullptr;
-  pv::Sprite* SPOT_EFF_SP = nullptr;
-  pv::Sprite* SPOT_PI_SP = nullptr;
-  pv::Sprite* SPOT_WOMAN_SP = nullptr;
-  pv::Sprite* SPOT_TXT_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SPOT_BG_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SPOT_EFF_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SPOT_PI_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SPOT_WOMAN_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SPOT_TXT_SP = nullptr;
 
   // bonus.cpp
   void BONUS_MAIN_START();
@@ -898,8 +899,8 @@ class VeskoPlay : public pv::Layer,
   static constexpr int kNoiseMiniTag = 52122;   // base layer; layers 3, 2, 1 follow
   static constexpr int kNoiseFullTag = 352222;  // the same for the long noise
   static constexpr int kLightningTag = 352121;
-  pv::Sprite* EMERGENCY_BG_SP = nullptr;
-  pv::Sprite* EMERGENCY_TXT_SP = nullptr;
+  pv::NodeRef<pv::Sprite> EMERGENCY_BG_SP = nullptr;
+  pv::NodeRef<pv::Sprite> EMERGENCY_TXT_SP = nullptr;
 
   // freeze_climax.cpp: the rising tile, the two taps and the end
   void MAKE_FREEZE_PI_DROP();
@@ -922,13 +923,13 @@ class VeskoPlay : public pv::Layer,
   static constexpr int kYamiRigTag = 52113;
   float FREEZE_PI_MOJI_DROP_Y = 0;
   float FREEZE_PI_MOJI_SCALE = 0;
-  pv::Sprite* FREEZE_PI_MOJI_Sp = nullptr;
-  pv::Sprite* FREEZE_HIKARI1_Sp = nullptr;
-  pv::Sprite* FREEZE_HIKARI2_Sp = nullptr;
-  pv::Sprite* BASE_RECT_TEKKYUU_Sp = nullptr;
-  pv::Sprite* FREEZE_EVA_MOJI_Sp[4] = {};
-  pv::Sprite* YAMI_LFT_Sp = nullptr;
-  pv::Sprite* YAMI_RIG_Sp = nullptr;
+  pv::NodeRef<pv::Sprite> FREEZE_PI_MOJI_Sp = nullptr;
+  pv::NodeRef<pv::Sprite> FREEZE_HIKARI1_Sp = nullptr;
+  pv::NodeRef<pv::Sprite> FREEZE_HIKARI2_Sp = nullptr;
+  pv::NodeRef<pv::Sprite> BASE_RECT_TEKKYUU_Sp = nullptr;
+  pv::NodeRef<pv::Sprite> FREEZE_EVA_MOJI_Sp[4] = {};
+  pv::NodeRef<pv::Sprite> YAMI_LFT_Sp = nullptr;
+  pv::NodeRef<pv::Sprite> YAMI_RIG_Sp = nullptr;
 
   // =============================================================================================
   // prizes/: payout, capsules, coffee can, game end, windows, leaving, background jobs
@@ -1028,10 +1029,10 @@ class VeskoPlay : public pv::Layer,
   void Play_COFFEE_OPEN_Sound();
   void Play_COFFEE_KARAN_Sound(float dt);
   static constexpr int kCoffeeCanTag = 160240;
-  int COFFEE_DSP_FLG = 0;                    // shown or sliding in
-  int COFFEE_OPEN_FLG = 0;                   // opened by a first tap
-  float COFFEE_POS_X = 0, COFFEE_POS_Y = 0;  // shown position
-  pv::Sprite* TEACUP_BTN_OFF_Sp = nullptr;   // the can
+  int COFFEE_DSP_FLG = 0;                               // shown or sliding in
+  int COFFEE_OPEN_FLG = 0;                              // opened by a first tap
+  float COFFEE_POS_X = 0, COFFEE_POS_Y = 0;             // shown position
+  pv::NodeRef<pv::Sprite> TEACUP_BTN_OFF_Sp = nullptr;  // the can
 
   // game_end.cpp: game end, result screen and its buttons
   void GAME_END_ENTAME_MODE();

@@ -49,7 +49,7 @@ void VeskoPlay::MakeDotBorderSc() {
 void VeskoPlay::MakeOpeningDotSc() {
   pv::Log("VeskoPlay::MakeOpeningDotSc()");
   struct Piece {
-    pv::Sprite** field;
+    pv::NodeRef<pv::Sprite>* field;
     std::string picture;
     int tag;
     float after;
@@ -79,8 +79,9 @@ void VeskoPlay::MakeOpeningDotSc() {
 }
 
 void VeskoPlay::DelOpeningDotSc() {
-  pv::Sprite** fields[4] = {&OPENING_DOT_BG_SP, &OPENING_DOT_TTL_SP, &OPENING_DOT_WORD_SP, &OPENING_DOT_WOMAN_SP};
-  for (pv::Sprite** f : fields) {
+  pv::NodeRef<pv::Sprite>* fields[4] = {&OPENING_DOT_BG_SP, &OPENING_DOT_TTL_SP, &OPENING_DOT_WORD_SP,
+                                        &OPENING_DOT_WOMAN_SP};
+  for (pv::NodeRef<pv::Sprite>* f : fields) {
     if (*f) (*f)->removeFromParent();
     *f = nullptr;
   }

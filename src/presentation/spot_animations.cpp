@@ -26,7 +26,7 @@ void VeskoPlay::MakeSpot(VeskoPlay& p, const std::string& bg, const std::string&
   const pv::Vec2 c = p.DotCentre();
   const float h = p.DotHeight(), s = p.DotScale();
   struct Part {
-    pv::Sprite** field;
+    pv::NodeRef<pv::Sprite>* field;
     std::string picture;
     int tag;
     pv::Vec2 at;
@@ -135,8 +135,8 @@ void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_FREEZE_RON_STOP(float dt) {
 }
 
 void VeskoPlay::BONUS_ROUND_SPOT_ANIMATION_STOP(float unused) {
-  pv::Sprite** fields[5] = {&SPOT_BG_SP, &SPOT_EFF_SP, &SPOT_PI_SP, &SPOT_WOMAN_SP, &SPOT_TXT_SP};
-  for (pv::Sprite** f : fields) {
+  pv::NodeRef<pv::Sprite>* fields[5] = {&SPOT_BG_SP, &SPOT_EFF_SP, &SPOT_PI_SP, &SPOT_WOMAN_SP, &SPOT_TXT_SP};
+  for (pv::NodeRef<pv::Sprite>* f : fields) {
     if (!*f) continue;
     (*f)->stopActionByTag(1);
     if (f == &SPOT_TXT_SP) (*f)->stopActionByTag(2);

@@ -116,7 +116,7 @@ void VeskoPlay::MAKE_AB_DATA_ALL() {
   const int w = BONUS_DOT_WOMAN_TYPE >= 1 && BONUS_DOT_WOMAN_TYPE <= 3 ? BONUS_DOT_WOMAN_TYPE : 1;
   static const char* const kWoman[3] = {"DOT_STORY_WM_%02d.png", "DOT_STORY_WM2_%02d.png", "DOT_STORY_WM3_%02d.png"};
   struct Part {
-    pv::Sprite** field;
+    pv::NodeRef<pv::Sprite>* field;
     std::string picture;
     int tag;
   };
@@ -174,9 +174,9 @@ void VeskoPlay::BONUS_ROUND_X_ANIMATION_START_B(int round) {
 }
 
 void VeskoPlay::DELETE_AB_DATA_ALL() {
-  pv::Sprite** fields[8] = {&AB_A_BG_SP,    &AB_B_BG_SP,    &AB_A_PLATE_SP, &AB_B_PLATE_SP,
-                            &AB_A_WOMAN_SP, &AB_B_WOMAN_SP, &AB_A_TXT_SP,   &AB_B_TXT_SP};
-  for (pv::Sprite** f : fields) {
+  pv::NodeRef<pv::Sprite>* fields[8] = {&AB_A_BG_SP,    &AB_B_BG_SP,    &AB_A_PLATE_SP, &AB_B_PLATE_SP,
+                                        &AB_A_WOMAN_SP, &AB_B_WOMAN_SP, &AB_A_TXT_SP,   &AB_B_TXT_SP};
+  for (pv::NodeRef<pv::Sprite>* f : fields) {
     if (*f) (*f)->removeFromParent();
     *f = nullptr;
   }

@@ -203,10 +203,10 @@ void VeskoPlay::OPEN_GACHA_CAPSULE(int kind) {
   } else {
     // A mode that collects no suit shows an honour.
     const int suit = RulesOf(DIN_GAME_MODE).collectedSuit;
-    pv::SpriteBatchNode* const* batches = suit == 0   ? PI_BATCH_PIN
-                                          : suit == 1 ? PI_BATCH_MAN
-                                          : suit == 2 ? PI_BATCH_SOU
-                                                      : PI_BATCH_JI;
+    const pv::NodeRef<pv::SpriteBatchNode>* batches = suit == 0   ? PI_BATCH_PIN
+                                                      : suit == 1 ? PI_BATCH_MAN
+                                                      : suit == 2 ? PI_BATCH_SOU
+                                                                  : PI_BATCH_JI;
     const int n = std::clamp(prize, 0, suit == 3 ? 6 : 8);
     if (batches[n] && batches[n]->getTexture()) {
       carrier = pv::Sprite::createWithTexture(batches[n]->getTexture());

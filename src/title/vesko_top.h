@@ -10,6 +10,7 @@
 #include "platform/control.h"
 #include "platform/key_code.h"
 #include "platform/layer.h"
+#include "platform/node_ref.h"
 #include "platform/size.h"
 #include "platform/vec2.h"
 #include "common/window_set.h"
@@ -312,15 +313,15 @@ class Vesko_Top : public pv::Layer, protected CollectionFlags {
   pv::Color3B COL_BLUE, COL_BLACK, COL_WHITE, COL_GREEN, COL_MAGENTA;
 
   // ---- screen ----
-  pv::Sprite* BG_FADE_SP = nullptr;
-  pv::Sprite* BG_FADE_BLACK_BTM_SP = nullptr;
+  pv::NodeRef<pv::Sprite> BG_FADE_SP = nullptr;
+  pv::NodeRef<pv::Sprite> BG_FADE_BLACK_BTM_SP = nullptr;
   int FOOTER_H = 0;
-  pv::Sprite* MENU_BTN_SP[6] = {};
-  pv::Sprite* MENU_BTN_OVER_SP[6] = {};
+  pv::NodeRef<pv::Sprite> MENU_BTN_SP[6] = {};
+  pv::NodeRef<pv::Sprite> MENU_BTN_OVER_SP[6] = {};
   float MENU_BTN_X[6] = {}, MENU_BTN_HIDE_X[6] = {}, MENU_BTN_HIDE_Y[6] = {};
   float MENU_BTN_Y = 0;
-  pv::Sprite* START_BTN_SP = nullptr;
-  pv::Sprite* START_BTN_PUSH_SP = nullptr;
+  pv::NodeRef<pv::Sprite> START_BTN_SP = nullptr;
+  pv::NodeRef<pv::Sprite> START_BTN_PUSH_SP = nullptr;
   pv::Vec2 START_BTN_POS;
   float START_BTN_HIDE_X = 0;
   std::vector<int> TOUCH_TAGS;
@@ -329,14 +330,14 @@ class Vesko_Top : public pv::Layer, protected CollectionFlags {
 
   // ---- opening ----
   float TITLE_BTM_Y = 0;
-  pv::Sprite* TTL_ENGLISH_SP = nullptr;
-  pv::Sprite* TTL_LFT_SP = nullptr;
-  pv::Sprite* TTL_RIG_SP = nullptr;
-  pv::Sprite* TTL_CTR_SP = nullptr;
-  pv::Sprite* SENKOU_LIGHT_1_SP = nullptr;
-  pv::Sprite* SENKOU_LIGHT_2_SP = nullptr;
-  pv::Sprite* WMAN_SP = nullptr;
-  pv::Sprite* WMAN_PIKA_SP = nullptr;
+  pv::NodeRef<pv::Sprite> TTL_ENGLISH_SP = nullptr;
+  pv::NodeRef<pv::Sprite> TTL_LFT_SP = nullptr;
+  pv::NodeRef<pv::Sprite> TTL_RIG_SP = nullptr;
+  pv::NodeRef<pv::Sprite> TTL_CTR_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SENKOU_LIGHT_1_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SENKOU_LIGHT_2_SP = nullptr;
+  pv::NodeRef<pv::Sprite> WMAN_SP = nullptr;
+  pv::NodeRef<pv::Sprite> WMAN_PIKA_SP = nullptr;
   float WMAN_PIKA_ON_OPA = 255, WMAN_PIKA_OFF_OPA = 40;
   pv::Vec2 OP_LFT_BACK_POS, OP_RIG_BACK_POS, OP_CTR_START_POS;
   pv::Vec2 OP_LFT_CROSS_POS, OP_RIG_CROSS_POS, OP_CTR_DROP_POS;
@@ -344,7 +345,7 @@ class Vesko_Top : public pv::Layer, protected CollectionFlags {
   pv::Vec2 OP_LFT_END_POS, OP_RIG_END_POS, OP_CTR_END_POS;
 
   // ---- windows ----
-  pv::Sprite* SIM_WIN_BG_SP = nullptr;
+  pv::NodeRef<pv::Sprite> SIM_WIN_BG_SP = nullptr;
   int HELP_PAGE = 0;
   int DSP_PLAY_DATA_MODE = 0;  // records page
   std::vector<std::string> QVAN_APP_ICON_IOS, QVAN_APP_ICON_GP, QVAN_APP_ICON_AMZ;

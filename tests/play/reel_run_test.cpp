@@ -16,7 +16,7 @@ namespace {
 // The strip sprite that sits on a cell of the reel board, found by where it is drawn; -1 when none.
 int SpriteOnCell(PlayProbe* p, int reel, int row) {
   pv::Sprite* strip = p->ReelNode(reel);
-  pv::Sprite* const* tiles = p->ReelTiles(reel);
+  const pv::NodeRef<pv::Sprite>* tiles = p->ReelTiles(reel);
   int found = -1;
   for (int i = 0; i < PlayProbe::kReelPiNum; ++i) {
     pv::Vec2 w = strip->convertToWorldSpace(tiles[i]->getPosition());

@@ -85,6 +85,25 @@ TEST_F(BonusTest, TimelineFromTheHitToNormalPlay) {
   EXPECT_TRUE(seen[1] && seen[2]);
 }
 
+// Sprites of the win call taken off the layer behind its back read null, and the call's own end
+// then passes them by; the bonus goes on as before.
+TEST_F(BonusTest, WinCallSpritesRemovedElsewhereReadNull) {
+  pv::SeedRandom(1);
+  Hit();
+  RunFor(1.6);
+  ASSERT_NE(play_->SPOT_WOMAN_SP, nullptr);
+  ASSERT_NE(play_->SPOT_EFF_SP, nullptr);
+  play_->SPOT_WOMAN_SP->removeFromParent();
+  play_->removeChild(play_->SPOT_EFF_SP);
+  EXPECT_EQ(play_->SPOT_WOMAN_SP, nullptr);
+  EXPECT_EQ(play_->SPOT_EFF_SP, nullptr);
+  ASSERT_NE(play_->SPOT_BG_SP, nullptr) << "only those two";
+  RunFor(8);
+  EXPECT_EQ(play_->SPOT_BG_SP, nullptr) << "the call's end removed the rest";
+  EXPECT_EQ(play_->SPOT_TXT_SP, nullptr);
+  EXPECT_TRUE(Logged("BONUS_PI_MOVE_START"));
+}
+
 TEST_F(BonusTest, EndingShowsTheGraphHintOnlyToPlayersWhoNeverEnlargedIt) {
   play_->ALREADY_TAP_BIG_GRAPH_CHANGE_FLG = 1;
   play_->BONUS_MAIN_END(0);
