@@ -304,6 +304,8 @@ class PlayProbe : public VeskoPlay {
   using VeskoPlay::SPIN_KIND;
   using VeskoPlay::SpinStarterInterval;
   using VeskoPlay::SPOT_BG_SP;
+  using VeskoPlay::SPOT_EFF_SP;
+  using VeskoPlay::SPOT_TXT_SP;
   using VeskoPlay::SPOT_WOMAN_SP;
   using VeskoPlay::Start_Fire_EFFECT_CTR;
   using VeskoPlay::Start_HANDLE_EFFECT;
