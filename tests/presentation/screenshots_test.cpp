@@ -18,7 +18,7 @@ class PresentationScreenshots : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    pv::FileUtils::getInstance().setWritablePath(scratch_.path());
+    stage_.useDataDir(stage_.scratch.path());
     store_->setIntegerForKey("setting_lang_type", 2);
     pv::SeedRandom(11);
     pv::Scene* scene = VeskoPlay::createScene();
@@ -34,18 +34,15 @@ class PresentationScreenshots : public GameFixture {
     return shot;
   }
 
-  ScratchDir scratch_;
   VeskoPlay* play_ = nullptr;
 };
 
 // The six reach lamps beside the reels (x and row from the bottom), grey when off, coloured when lit.
 constexpr int kLampPoints[6][2] = {{20, 821}, {20, 661}, {20, 496}, {620, 821}, {620, 661}, {620, 496}};
 
-int Colourfulness(const shots::Rgb& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
-
 void ExpectLampsLit(pv::Texture2D* shot, bool lit) {
   for (const auto& p : kLampPoints) {
-    const int c = Colourfulness(shots::At(shot, p[0], p[1]));
+    const int c = shots::Colourfulness(shots::At(shot, p[0], p[1]));
     if (lit) {
       EXPECT_GT(c, 40) << p[0] << "," << p[1];
     } else {
