@@ -73,12 +73,17 @@ inline int Brightness(const Rgb& c) { return c.r + c.g + c.b; }
 // How far from grey: 0 for black, white and greys.
 inline int Colourfulness(const Rgb& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
 
+// A box of the window in layer coordinates: x0 to x1 from the left, y0 to y1 from the bottom.
+struct Box {
+  int x0, y0, x1, y1;
+};
+
 // Share of a box's pixels (sampled every `step`) that satisfy `pred`.
 template <typename Picture, typename Pred>
-double Share(const Picture& picture, int x0, int y0, int x1, int y1, Pred pred, int step = 4) {
+double Share(const Picture& picture, const Box& b, Pred pred, int step = 4) {
   int hit = 0, all = 0;
-  for (int y = y0; y < y1; y += step)
-    for (int x = x0; x < x1; x += step) {
+  for (int y = b.y0; y < b.y1; y += step)
+    for (int x = b.x0; x < b.x1; x += step) {
       if (pred(At(picture, x, y))) ++hit;
       ++all;
     }
