@@ -29,7 +29,7 @@ class PresentationScreenshots : public GameFixture {
     RunFor(3);
   }
   pv::Texture2D* Shot(const std::string& name) {
-    pv::Texture2D* shot = shots::CaptureAndKeep(name, [this] { RunFor(2.0 / 45); });
+    pv::Texture2D* shot = stage_.capture(name, 2);
     EXPECT_NE(shot, nullptr) << name;
     return shot;
   }

@@ -12,9 +12,7 @@ namespace {
 class ScreensTest : public PrizesFixture {
  protected:
   // Captures the next frame and keeps a copy under test-output; null when the capture failed.
-  pv::Texture2D* Capture(const std::string& keepAs) {
-    return shots::CaptureAndKeep(keepAs, [this] { RunFor(0.05); });
-  }
+  pv::Texture2D* Capture(const std::string& keepAs) { return stage_.capture(keepAs, 2); }
   // Share of pixels in a band of rows (from the bottom) that are light grey, as the silver balls are.
   static double SilverShare(pv::Texture2D* t, int y0, int y1) {
     int silver = 0, all = 0;

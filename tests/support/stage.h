@@ -28,7 +28,7 @@
 
 struct StageSetup {
   pv::Size window = pv::Size(640, 1136);
-  int fps = 45;                  // one frame() is 1 / fps of game time
+  int fps = 45;                  // one frame is 1 / fps of game time
   bool assets = true;            // the generated assets as the asset root
   bool scratchData = false;      // the scratch folder as the writable data folder
   std::optional<uint64_t> seed;  // the game's random numbers start from here
