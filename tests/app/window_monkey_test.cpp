@@ -21,7 +21,6 @@
 #include "platform/control_button.h"
 #include "platform/files.h"
 #include "platform/java_class.h"
-#include "platform/scratch_dir.h"
 #include "platform/sprite.h"
 #include "play/play_probe.h"
 #include "title/title_fixture.h"
@@ -69,12 +68,7 @@ class WindowMonkey : public TitleFixture {
  protected:
   void SetUp() override {
     TitleFixture::SetUp();
-    oldWritable_ = pv::FileUtils::getInstance().getWritablePath();
-    pv::FileUtils::getInstance().setWritablePath(scratch_.path() + "/");
-  }
-  void TearDown() override {
-    TitleFixture::TearDown();
-    pv::FileUtils::getInstance().setWritablePath(oldWritable_);
+    stage_.useDataDir(stage_.scratch.path());
   }
 
   // One run; the first broken rule with the time it broke, or empty.
@@ -384,8 +378,6 @@ class WindowMonkey : public TitleFixture {
   bool gameEnded_ = false;
   bool shareAnswer_ = false;
   std::string failure_;
-  ScratchDir scratch_;
-  std::string oldWritable_;
 };
 
 TEST_F(WindowMonkey, NoSeedStrandsAWindow) {

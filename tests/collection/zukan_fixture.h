@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/software_canvas.h"
 #include "support/game_fixture.h"
+#include "support/screenshot.h"
 
 class ZukanFixture : public GameFixture {
  protected:
@@ -17,7 +18,7 @@ class ZukanFixture : public GameFixture {
     writable_ = std::string(PLIMVORA_BINARY_DIR) + "/test-output/collection-writable/" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(writable_);
-    pv::FileUtils::getInstance().setWritablePath(writable_);
+    stage_.useDataDir(writable_);
   }
 
   void Set(const std::string& key, int value) { store_->setIntegerForKey(key, value); }
@@ -64,9 +65,9 @@ class ZukanFixture : public GameFixture {
     return zukan_;
   }
 
-  void Down(float x, float y) { pv::Director::getInstance()->queueTouchBegan(x, y); }
-  void Move(float x, float y) { pv::Director::getInstance()->queueTouchMoved(x, y); }
-  void Up(float x, float y) { pv::Director::getInstance()->queueTouchEnded(x, y); }
+  void Down(float x, float y) { stage_.touchDown(x, y); }
+  void Move(float x, float y) { stage_.touchMove(x, y); }
+  void Up(float x, float y) { stage_.touchUp(x, y); }
   void Tap(float x, float y) {
     Down(x, y);
     Up(x, y);
@@ -74,28 +75,16 @@ class ZukanFixture : public GameFixture {
   }
   // A tap on the shown place of a button.
   void Press(int button) { Tap(zukan_->BTN_DSP_X[button], zukan_->BTN_DSP_Y[button]); }
-  void Back() {
-    pv::Director::getInstance()->queueKey(pv::KeyCode::BACK, true);
-    pv::Director::getInstance()->queueKey(pv::KeyCode::BACK, false);
-    pv::Director::getInstance()->mainLoop();
-  }
+  void Back() { stage_.pressBack(); }
 
   // Music calls so far: the files started.
-  std::vector<std::string> MusicStarted() const {
-    std::vector<std::string> files;
-    for (const pv::AudioCall& c : audio_->calls())
-      if (c.kind == pv::AudioCall::Kind::PlayMusic) files.push_back(c.file);
-    return files;
-  }
+  std::vector<std::string> MusicStarted() const { return stage_.audioFiles(pv::AudioCall::Kind::PlayMusic); }
 
-  // Draws the running scene into build/test-output/<name>.png.
-  void Shot(const std::string& name) {
-    pv::Size win = pv::Director::getInstance()->getWinSize();
-    pv::SoftwareCanvas canvas(static_cast<int>(win.width), static_cast<int>(win.height));
-    ASSERT_TRUE(canvas.isValid());
-    pv::Director::getInstance()->drawScene(canvas);
-    std::string file = std::string(PLIMVORA_BINARY_DIR) + "/test-output/" + name + ".png";
-    ASSERT_TRUE(canvas.savePNG(file));
+  // Draws the running scene into build/test-output/<name>.png and hands it back for probes.
+  std::unique_ptr<pv::SoftwareCanvas> Shot(const std::string& name) {
+    std::unique_ptr<pv::SoftwareCanvas> picture = stage_.draw(name + ".png");
+    EXPECT_NE(picture, nullptr) << name;
+    return picture;
   }
 
   std::string writable_;

@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "support/log_capture.h"
+#include "support/stage.h"
 
 using namespace pv;
 using ET = Control::EventType;
@@ -40,7 +41,7 @@ class FakeLabel : public Node {
 class ControlButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Director::getInstance()->reset();
+    stage_.open(ButtonStage());
     events_.clear();
     scene_ = Scene::create();
     layer_ = Node::create();
@@ -48,7 +49,13 @@ class ControlButtonTest : public ::testing::Test {
     Director::getInstance()->runWithScene(scene_);
     Frame();
   }
-  void TearDown() override { Director::getInstance()->reset(); }
+  void TearDown() override { stage_.close(); }
+  static StageSetup ButtonStage() {
+    StageSetup s;
+    s.fps = 60;
+    s.assets = false;
+    return s;
+  }
 
   void Frame(float dt = 1.0f / 60) { Director::getInstance()->mainLoop(dt); }
   EventDispatcher* Events() { return Director::getInstance()->getEventDispatcher(); }
@@ -79,6 +86,7 @@ class ControlButtonTest : public ::testing::Test {
     Events()->dispatchTouchEnded(0, path.back().x, path.back().y);
   }
 
+  Stage stage_;
   Scene* scene_ = nullptr;
   Node* layer_ = nullptr;
   std::vector<ET> events_;

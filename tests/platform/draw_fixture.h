@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the drawing tests: the built asset root, a scratch writable folder, a quiet log,
-// and a clean director afterwards.
+// Shared set-up of the drawing tests: the built asset root, a scratch writable folder, a quiet log, a
+// 320 x 480 window at 60 frames a second, and a clean director afterwards.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,38 +10,30 @@
 #include "platform/scene.h"
 #include "platform/scratch_dir.h"
 #include "support/log_capture.h"
+#include "support/stage.h"
 
 class DrawTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    pv::FileUtils& f = pv::FileUtils::getInstance();
-    oldRoot_ = f.getAssetRoot();
-    oldWritable_ = f.getWritablePath();
-    f.setAssetRoot(std::string(PLIMVORA_BINARY_DIR) + "/assets");
-    f.setWritablePath(scratch.path());
-    pv::Director::getInstance()->setWinSize(pv::Size(320, 480));
+  static StageSetup DrawStage() {
+    StageSetup s;
+    s.window = pv::Size(320, 480);
+    s.fps = 60;
+    s.scratchData = true;
+    return s;
   }
-  void TearDown() override {
-    pv::Director::getInstance()->reset();
-    pv::FileUtils& f = pv::FileUtils::getInstance();
-    f.setAssetRoot(oldRoot_);
-    f.setWritablePath(oldWritable_);
-  }
+  void SetUp() override { stage_.open(DrawStage()); }
+  void TearDown() override { stage_.close(); }
   // Runs a fresh scene and steps one frame so it is on stage.
   pv::Scene* startScene() {
     pv::Scene* s = pv::Scene::create();
     pv::Director::getInstance()->runWithScene(s);
-    pv::Director::getInstance()->mainLoop(1.0f / 60);
+    frames(1);
     return s;
   }
   // Steps frames of 1/60 s on the virtual clock.
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) pv::Director::getInstance()->mainLoop(1.0f / 60);
-  }
+  void frames(int n) { stage_.frames(n, 1.0f / 60); }
 
-  ScratchDir scratch;
-  LogCapture log;
-
- private:
-  std::string oldRoot_, oldWritable_;
+  Stage stage_;
+  ScratchDir& scratch = stage_.scratch;
+  LogCapture& log = stage_.log;
 };

@@ -1,27 +1,27 @@
 #pragma once
-// A clean director per test: window 640 x 1136, 45 frames a second, nothing running.
+// A clean director per test: window 640 x 1136, 45 frames a second, nothing running, no asset root
+// (the engine's own tests make the pictures they use).
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
 #include "platform/recording_render_backend.h"
 #include "platform/software_canvas.h"
+#include "support/stage.h"
 
 class EngineTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 45;
 
-  void SetUp() override {
-    director = pv::Director::getInstance();
-    director->reset();
-    director->setWinSize(pv::Size(640, 1136));
-    director->setAnimationInterval(kFrame);
+  static StageSetup EngineStage() {
+    StageSetup s;
+    s.assets = false;
+    return s;
   }
-  void TearDown() override { director->reset(); }
+  void SetUp() override { stage_.open(EngineStage()); }
+  void TearDown() override { stage_.close(); }
 
   // Runs n frames of the virtual clock.
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) director->mainLoop();
-  }
+  void frames(int n) { stage_.frames(n); }
 
   // Starts a scene with one layer and returns the layer (the scene runs after one frame).
   pv::Layer* runSceneWithLayer() {
@@ -38,7 +38,8 @@ class EngineTest : public ::testing::Test {
     for (int i = 0; i < times; ++i) director->getActionManager()->update(static_cast<float>(dt));
   }
 
-  pv::Director* director = nullptr;
+  Stage stage_;
+  pv::Director* director = stage_.director;
 };
 
 // A 1x1 texture of one colour, so each sprite is its own draw call.

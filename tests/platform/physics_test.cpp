@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 #include "platform/sprite.h"
 #include "support/log_capture.h"
+#include "support/stage.h"
 
 using namespace pv;
 
@@ -30,8 +31,14 @@ int ShapesInSpace(PhysicsWorld* world) {
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  void SetUp() override { Start(1.0f / 60); }
-  void TearDown() override { Director::getInstance()->reset(); }
+  void SetUp() override {
+    StageSetup s;
+    s.fps = 60;
+    s.assets = false;
+    stage_.open(s);
+    Start(1.0f / 60);
+  }
+  void TearDown() override { stage_.close(); }
 
   // A running physics scene with the play field's gravity and speed, and a layer to build on.
   void Start(float dt) {
@@ -72,6 +79,7 @@ class PhysicsTest : public ::testing::Test {
     return s;
   }
 
+  Stage stage_;
   float dt_ = 1.0f / 60;
   Scene* scene_ = nullptr;
   PhysicsWorld* world_ = nullptr;

@@ -1,6 +1,5 @@
 // Drawn with the software renderer: the hit flash's glittering line with its animal under the lit
 // neon bar, and the bonus tiles under the chase. The pictures are kept in test-output for a look.
-#include <filesystem>
 #include <string>
 
 #include "common/stored_keys.h"
@@ -8,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/software_canvas.h"
 #include "play_layer_fixture.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -25,11 +25,7 @@ int Changed(const pv::SoftwareCanvas& a, const pv::SoftwareCanvas& b, const pv::
   return n;
 }
 
-void Keep(const pv::SoftwareCanvas& c, const std::string& name) {
-  const std::string dir = std::string(PLIMVORA_BINARY_DIR) + "/test-output";
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(c.savePNG(dir + "/" + name));
-}
+void Keep(const pv::SoftwareCanvas& c, const std::string& name) { EXPECT_TRUE(shots::Keep(c, name)); }
 
 pv::Rect Cell(PlayProbe* p, int col, int row) {
   const float half = p->REEL_CELL_SIZE * 0.3f;

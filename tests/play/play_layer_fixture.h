@@ -6,27 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "../support/log_capture.h"
 #include "platform/director.h"
-#include "platform/files.h"
 #include "platform/scene.h"
-#include "platform/store.h"
 #include "play/play_probe.h"
+#include "support/stage.h"
 
 class PlayLayerFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 45.0f;
 
-  void SetUp() override {
-    pv::Director::getInstance()->reset();
-    pv::FileUtils::getInstance().setAssetRoot(std::string(PLIMVORA_BINARY_DIR) + "/assets/");
-    pv::KeyValueStore::setInstance(std::make_shared<pv::MemoryStore>());
-  }
-
-  void TearDown() override {
-    pv::Director::getInstance()->reset();
-    pv::KeyValueStore::setInstance(nullptr);
-  }
+  void SetUp() override { stage_.open(); }
+  void TearDown() override { stage_.close(); }
 
   // Builds the board of a mode on a window of w x h and shows the new-game middle row.
   PlayProbe* MakeBoard(float w, float h, int mode = 0, int fullAuto = 0) {
@@ -50,12 +40,11 @@ class PlayLayerFixture : public ::testing::Test {
   }
 
   // Runs frames of the game's length.
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) pv::Director::getInstance()->mainLoop(kFrame);
-  }
+  void Frames(int n) { stage_.frames(n, kFrame); }
 
   double Now() const { return pv::Director::getInstance()->getTotalTime(); }
 
-  LogCapture log_;
+  Stage stage_;
+  LogCapture& log_ = stage_.log;
   PlayProbe* layer_ = nullptr;
 };

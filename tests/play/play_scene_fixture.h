@@ -6,43 +6,29 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/enemy_sprite.h"
 #include "common/stored_keys.h"
-#include "platform/audio_engine.h"
 #include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/random.h"
-#include "platform/recording_audio_backend.h"
-#include "platform/store.h"
 #include "play/play_probe.h"
-#include "support/log_capture.h"
+#include "support/stage.h"
 
 class PlaySceneTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 45;
 
+  static StageSetup PlayStageSetup() {
+    StageSetup s;
+    s.seed = 20240611;
+    return s;
+  }
   void SetUp() override {
-    director = pv::Director::getInstance();
-    director->reset();
-    director->setWinSize(pv::Size(640, 1136));
-    director->setAnimationInterval(kFrame);
-    oldRoot_ = pv::FileUtils::getInstance().getAssetRoot();
-    pv::FileUtils::getInstance().setAssetRoot(std::string(PLIMVORA_BINARY_DIR) + "/assets");
-    store = std::make_shared<pv::MemoryStore>();
-    pv::KeyValueStore::setInstance(store);
-    auto backend = std::make_unique<pv::RecordingAudioBackend>(false);
-    audio = backend.get();
-    pv::AudioEngine::setBackend(std::move(backend));
-    pv::SeedRandom(20240611);
+    stage_.open(PlayStageSetup());
+    store = stage_.memoryStore();
+    audio = stage_.audio;
   }
-
-  void TearDown() override {
-    director->reset();
-    pv::AudioEngine::setBackend(nullptr);
-    pv::KeyValueStore::setInstance(nullptr);
-    pv::FileUtils::getInstance().setAssetRoot(oldRoot_);
-  }
+  void TearDown() override { stage_.close(); }
 
   void SetStored(StoreKey key, int value, int mode = 0) { StoredKeys::writeInt(*store, key, value, mode); }
 
@@ -82,32 +68,28 @@ class PlaySceneTest : public ::testing::Test {
 
   pv::Vec2 HandlePoint() const { return play->getChildByTag(PlayProbe::TAG_HANDLE_BTN)->getPosition(); }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) director->mainLoop();
-  }
-  void seconds(double s) { frames(static_cast<int>(s * 45.0 + 0.5)); }
+  void frames(int n) { stage_.frames(n); }
+  void seconds(double s) { stage_.runFor(s); }
 
-  void touchBegan(pv::Vec2 p) { director->getEventDispatcher()->dispatchTouchBegan(0, p.x, p.y); }
-  void touchMoved(pv::Vec2 p) { director->getEventDispatcher()->dispatchTouchMoved(0, p.x, p.y); }
-  void touchEnded(pv::Vec2 p) { director->getEventDispatcher()->dispatchTouchEnded(0, p.x, p.y); }
-  void touchCancelled() { director->getEventDispatcher()->dispatchTouchCancelled(0); }
+  void touchBegan(pv::Vec2 p) { stage_.dispatchTouchBegan(p.x, p.y); }
+  void touchMoved(pv::Vec2 p) { stage_.dispatchTouchMoved(p.x, p.y); }
+  void touchEnded(pv::Vec2 p) { stage_.dispatchTouchEnded(p.x, p.y); }
+  void touchCancelled() { stage_.dispatchTouchCancelled(); }
 
   // Effects played so far with this name.
   int EffectsPlayed(const std::string& name) const {
-    return static_cast<int>(std::count_if(audio->calls().begin(), audio->calls().end(), [&](const pv::AudioCall& c) {
-      return c.kind == pv::AudioCall::Kind::PlayEffect && c.file.rfind(name, 0) == 0;
-    }));
+    const std::vector<std::string> files = stage_.audioFiles(pv::AudioCall::Kind::PlayEffect);
+    return static_cast<int>(
+        std::count_if(files.begin(), files.end(), [&](const std::string& f) { return f.rfind(name, 0) == 0; }));
   }
 
   int mode() const { return ModeSlot(play->DIN_GAME_MODE); }
   int Consumed() const { return play->SYS_DATA_SADAMA_SYOUHI_NUM[mode()]; }
 
-  LogCapture log;
-  pv::Director* director = nullptr;
+  Stage stage_;
+  LogCapture& log = stage_.log;
+  pv::Director* director = stage_.director;
   std::shared_ptr<pv::MemoryStore> store;
   pv::RecordingAudioBackend* audio = nullptr;
   PlayProbe* play = nullptr;
-
- private:
-  std::string oldRoot_;
 };

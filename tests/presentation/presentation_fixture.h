@@ -60,8 +60,8 @@ class PresentationFixture : public GameFixture {
 
   int MusicStarted(const std::string& file) const {
     int n = 0;
-    for (const pv::AudioCall& c : audio_->calls())
-      if (c.kind == pv::AudioCall::Kind::PlayMusic && c.file.find(file) != std::string::npos) ++n;
+    for (const std::string& f : stage_.audioFiles(pv::AudioCall::Kind::PlayMusic))
+      if (f.find(file) != std::string::npos) ++n;
     return n;
   }
 

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "platform/director.h"
-#include "platform/files.h"
-#include "platform/scratch_dir.h"
 #include "play/play_probe.h"
 #include "support/game_fixture.h"
 
@@ -13,12 +11,7 @@ class PrizesFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    oldWritable_ = pv::FileUtils::getInstance().getWritablePath();
-    pv::FileUtils::getInstance().setWritablePath(scratch_.path());
-  }
-  void TearDown() override {
-    GameFixture::TearDown();
-    pv::FileUtils::getInstance().setWritablePath(oldWritable_);
+    stage_.useDataDir(scratch_.path());
   }
 
   PlayProbe* Start(int mode) {
@@ -57,8 +50,5 @@ class PrizesFixture : public GameFixture {
     return n;
   }
 
-  ScratchDir scratch_;
-
- private:
-  std::string oldWritable_;
+  ScratchDir& scratch_ = stage_.scratch;
 };

@@ -21,6 +21,7 @@
 #include "play/play_probe.h"
 #include "support/log_capture.h"
 #include "support/screenshot.h"
+#include "support/stage.h"
 
 namespace {
 
@@ -28,27 +29,17 @@ namespace {
 // only the graph is built.
 class SlumpGraphLayerTest : public ::testing::Test {
  protected:
+  static StageSetup GraphStage() {
+    StageSetup s;
+    s.scratchData = true;
+    s.seed = 7;
+    return s;
+  }
   void SetUp() override {
-    pv::FileUtils& f = pv::FileUtils::getInstance();
-    oldRoot_ = f.getAssetRoot();
-    oldWritable_ = f.getWritablePath();
-    f.setAssetRoot(std::string(PLIMVORA_BINARY_DIR) + "/assets");
-    f.setWritablePath(scratch.path());
-    auto backend = std::make_unique<pv::RecordingAudioBackend>(false);
-    audio = backend.get();
-    pv::AudioEngine::setBackend(std::move(backend));
-    director = pv::Director::getInstance();
-    director->reset();
-    director->setWinSize(pv::Size(640, 1136));
-    pv::SeedRandom(7);
+    stage_.open(GraphStage());
+    audio = stage_.audio;
   }
-  void TearDown() override {
-    director->reset();
-    pv::AudioEngine::setBackend(nullptr);
-    pv::FileUtils& f = pv::FileUtils::getInstance();
-    f.setAssetRoot(oldRoot_);
-    f.setWritablePath(oldWritable_);
-  }
+  void TearDown() override { stage_.close(); }
 
   PlayProbe* start(int mode, int lang) {
     pv::Scene* scene = pv::Scene::create();
@@ -118,15 +109,12 @@ class SlumpGraphLayerTest : public ::testing::Test {
     return t;
   }
 
-  ScratchDir scratch;
-  LogCapture log;
+  Stage stage_;
+  LogCapture& log = stage_.log;
   pv::MemoryStore store;
   pv::RecordingAudioBackend* audio = nullptr;
-  pv::Director* director = nullptr;
+  pv::Director* director = stage_.director;
   PlayProbe* play = nullptr;
-
- private:
-  std::string oldRoot_, oldWritable_;
 };
 
 TEST_F(SlumpGraphLayerTest, BuildsSmallWithItsTouchTargets) {

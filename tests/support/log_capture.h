@@ -25,6 +25,12 @@ class LogCapture {
       if (l.find(text) != std::string::npos) ++n;
     return n;
   }
+  // Index of the first line containing the text at or after `from`, or -1.
+  int FirstLine(const std::string& text, int from = 0) const {
+    for (size_t i = static_cast<size_t>(from); i < lines_.size(); ++i)
+      if (lines_[i].find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+  }
   void Clear() { lines_.clear(); }
   const std::vector<std::string>& lines() const { return lines_; }
 

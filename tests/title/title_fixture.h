@@ -45,9 +45,9 @@ class TitleFixture : public GameFixture {
   }
   // Taps at a window point and lets the frame after it run.
   void TapAt(float x, float y) {
-    pv::Director::getInstance()->queueTouchBegan(x, y);
+    stage_.touchDown(x, y);
     RunFor(1.0 / 45);
-    pv::Director::getInstance()->queueTouchEnded(x, y);
+    stage_.touchUp(x, y);
     RunFor(1.0 / 45);
   }
   // Taps the middle of a node where it is drawn now.
@@ -62,11 +62,7 @@ class TitleFixture : public GameFixture {
     pv::Node* panel = top->getChildByTag(panelTag);
     return panel ? panel->getChildByTag(tag) : nullptr;
   }
-  void Back() {
-    pv::Director::getInstance()->queueKey(pv::KeyCode::BACK, true);
-    pv::Director::getInstance()->queueKey(pv::KeyCode::BACK, false);
-    RunFor(1.0 / 45);
-  }
+  void Back() { stage_.pressBack(); }
 
  public:
   // Store helpers, also for tables of setups.
