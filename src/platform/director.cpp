@@ -228,6 +228,7 @@ void Director::reset() {
   totalTime_ = 0;
   sendCleanupToScene_ = false;
   releasePictures_ = false;
+  framesDrawn_ = true;
 }
 
 }  // namespace pv

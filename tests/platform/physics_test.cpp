@@ -41,8 +41,10 @@ class PhysicsTest : public ::testing::Test {
   void TearDown() override { stage_.close(); }
 
   // A running physics scene with the play field's gravity and speed, and a layer to build on.
-  void Start(float dt) {
+  // Undrawn runs set their world up for no frames; reset draws again.
+  void Start(float dt, bool drawn = true) {
     Director::getInstance()->reset();
+    Director::getInstance()->setFramesDrawn(drawn);
     dt_ = dt;
     scene_ = Scene::createWithPhysics();
     world_ = scene_->getPhysicsWorld();
@@ -551,8 +553,7 @@ TEST_F(PhysicsTest, CosmeticBallsNeverPushAGameBody) {
   std::vector<Vec2> rests;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Director::getInstance()->setFramesDrawn(c.drawn);
-    Start(1.0f / 45);
+    Start(1.0f / 45, c.drawn);
     Box(layer_, Vec2(320, 200), Size(400, 20));
     Sprite* capsule = Ball(layer_, Vec2(320, 240), 20);
     capsule->getPhysicsBody()->setMass(4);
@@ -624,8 +625,7 @@ TEST_F(PhysicsTest, UndrawnRunsDoNotSimulateCosmeticBodies) {
                         {"undrawn cosmetic, then not", false, true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Director::getInstance()->setFramesDrawn(c.drawn);
-    Start(1.0f / 45);
+    Start(1.0f / 45, c.drawn);
     Sprite* ball = Ball(layer_, Vec2(320, 100));
     ball->getPhysicsBody()->setCosmetic(c.cosmetic);
     ball->getPhysicsBody()->setVelocity(Vec2(50, 0));
