@@ -10,17 +10,15 @@
 #include "platform/random.h"
 #include "platform/store.h"
 #include "play/play_probe.h"
+#include "support/stage.h"
 
 namespace {
 
 class SharedRecordsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    pv::SetLogQuiet(true);
-    pv::SetLogSink([](const std::string&) {});
-    pv::Director::getInstance()->reset();
-    store_ = std::make_shared<pv::MemoryStore>();
-    pv::KeyValueStore::setInstance(store_);
+    stage_.open();
+    store_ = stage_.memoryStore();
     play_ = PlayProbe::create();
     play_->retain();
     play_->USER_DEFAULT = store_.get();
@@ -28,11 +26,9 @@ class SharedRecordsTest : public ::testing::Test {
   }
   void TearDown() override {
     play_->release();
-    pv::Director::getInstance()->reset();
-    pv::KeyValueStore::setInstance(nullptr);
-    pv::SetLogSink({});
-    pv::SetLogQuiet(false);
+    stage_.close();
   }
+  Stage stage_;
   std::shared_ptr<pv::MemoryStore> store_;
   PlayProbe* play_ = nullptr;
 };
