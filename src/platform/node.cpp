@@ -57,7 +57,16 @@ void Node::setAnchorPoint(const Vec2& anchor) {
   markTransformDirty();
 }
 
-Vec2 Node::getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+Vec2 Node::getAnchorPointInPoints() const {
+  const Size& size = getContentSize();
+  return {anchor_.x * size.width, anchor_.y * size.height};
+}
+
+void Node::settleLateSize() const {
+  Node* self = const_cast<Node*>(this);
+  self->sizeLate_ = false;
+  self->measureLateSize();
+}
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
   ignoreAnchor_ = ignore;
@@ -65,6 +74,7 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 }
 
 void Node::setContentSize(const Size& size) {
+  if (sizeLate_) settleLateSize();  // a size set now outlasts one measured for an earlier change
   contentSize_ = size;
   markTransformDirty();
 }
@@ -338,7 +348,8 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToN
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
 Rect Node::getBoundingBox() const {
-  return getNodeToParentTransform().applyRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+  const Size& size = getContentSize();
+  return getNodeToParentTransform().applyRect(Rect(0, 0, size.width, size.height));
 }
 
 void Node::sortAllChildren() {

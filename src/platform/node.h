@@ -53,7 +53,10 @@ class Node : public Ref {
   void setIgnoreAnchorPointForPosition(bool ignore);
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
   virtual void setContentSize(const Size& size);
-  const Size& getContentSize() const { return contentSize_; }
+  const Size& getContentSize() const {
+    if (sizeLate_) settleLateSize();
+    return contentSize_;
+  }
   void setScale(float s) { setScale(s, s); }
   void setScale(float sx, float sy);
   void setScaleX(float sx) { setScale(sx, scaleY_); }
@@ -190,6 +193,10 @@ class Node : public Ref {
   Node();
   // Marks the cached transform stale.
   void markTransformDirty() { transformDirty_ = true; }
+  // A node whose size is costly to measure (a label's text) may set sizeLate_ and leave the measuring
+  // to measureLateSize(), which runs the first time the size is needed: runs that draw nothing rarely ask.
+  virtual void measureLateSize() {}
+  void settleLateSize() const;
   // Takes a child out of the children list (exit, optional cleanup, release).
   void detachChild(Node* child, size_t index, bool cleanup);
 
@@ -213,6 +220,7 @@ class Node : public Ref {
   bool transitionFinished_ = false;
   bool paused_ = false;
   PhysicsBody* physicsBody_ = nullptr;
+  bool sizeLate_ = false;
 
  private:
   mutable Transform toParent_;
