@@ -34,6 +34,7 @@ bool Node::init() { return true; }
 Node::~Node() {
   for (Node* c : children_) {
     c->parent_ = nullptr;
+    c->markTransformDirty();
     c->release();
   }
   children_.clear();
@@ -115,6 +116,7 @@ void Node::addChild(Node* child, int localZ, int tag) {
   }
   child->retain();
   child->parent_ = this;
+  child->markTransformDirty();
   child->localZ_ = localZ;
   child->tag_ = tag;
   child->arrival_ = ++g_arrival;
@@ -157,6 +159,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
   if (it != children_.end()) {
     children_.erase(it);
     child->parent_ = nullptr;
+    child->markTransformDirty();
     childrenOrderDirty_ = true;
     child->release();
   }
@@ -335,6 +338,12 @@ const Transform& Node::getNodeToParentTransform() const {
     transformDirty_ = false;
   }
   return toParent_;
+}
+
+bool Node::worldPoseUnchangedSince(uint64_t clock) const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (n->poseStamp_ > clock) return false;
+  return true;
 }
 
 Transform Node::getNodeToWorldTransform() const {

@@ -209,7 +209,8 @@ TEST_F(LabelTest, RepeatedTextsKeepTheLayoutOfTheirOwnInputs) {
   TextRenderer& tr = TextRenderer::getInstance();
   auto lay = [&](const std::string& text, const std::string& font, float size, pv::Size box, TextHAlignment h,
                  TextVAlignment v) { return tr.layout(text, font, size, box, h, v); };
-  const TextRenderer::Layout base = lay("1234", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
+  const TextRenderer::Layout base =
+      lay("1234", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
   ASSERT_EQ(base.lines.size(), 1u);
   ASSERT_FALSE(base.lines[0].runs.empty());
   struct Case {
@@ -221,8 +222,7 @@ TEST_F(LabelTest, RepeatedTextsKeepTheLayoutOfTheirOwnInputs) {
   const Case cases[] = {
       {"the same inputs", lay("1234", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP),
        false},
-      {"longer text", lay("12345", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP),
-       true},
+      {"longer text", lay("12345", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP), true},
       {"another font",
        lay("1234", "fonts/Let_s_go_Digital_Regular.ttf", 20, pv::Size::ZERO, TextHAlignment::CENTER,
            TextVAlignment::TOP),
@@ -246,10 +246,9 @@ TEST_F(LabelTest, RepeatedTextsKeepTheLayoutOfTheirOwnInputs) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(!same(c.got, base), c.differs);
   }
-  EXPECT_EQ(lay("12345", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP).lines[0]
-                .runs[0]
-                .text,
-            "12345");
+  EXPECT_EQ(
+      lay("12345", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP).lines[0].runs[0].text,
+      "12345");
   // In one box, each alignment places the run on its own side.
   const int left = lay("1", "Helvetica", 20, box, TextHAlignment::LEFT, TextVAlignment::TOP).lines[0].runs[0].x;
   const int right = lay("1", "Helvetica", 20, box, TextHAlignment::RIGHT, TextVAlignment::TOP).lines[0].runs[0].x;
