@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/create_helper.h"
 #include "platform/node.h"
@@ -188,13 +189,18 @@ DelayTime* DelayTime::create(float duration) {
 
 // --- sequence ---
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-  return create(std::vector<FiniteTimeAction*>(actions));
+  return make(actions.begin(), actions.size());
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+  return make(actions.data(), actions.size());
+}
+
+Sequence* Sequence::make(FiniteTimeAction* const* actions, size_t n) {
   auto* s = new Sequence();
+  s->actions_.reserve(n);
   double total = 0;
-  for (FiniteTimeAction* a : actions) {
+  for (FiniteTimeAction* a : std::span(actions, n)) {
     if (!a) continue;
     a->retain();
     s->actions_.push_back(a);
@@ -255,14 +261,15 @@ void Sequence::update(float t) {
 }
 
 // --- spawn ---
-Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
-  return create(std::vector<FiniteTimeAction*>(actions));
-}
+Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) { return make(actions.begin(), actions.size()); }
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return make(actions.data(), actions.size()); }
+
+Spawn* Spawn::make(FiniteTimeAction* const* actions, size_t n) {
   auto* s = new Spawn();
+  s->actions_.reserve(n);
   float longest = 0;
-  for (FiniteTimeAction* a : actions) {
+  for (FiniteTimeAction* a : std::span(actions, n)) {
     if (!a) continue;
     a->retain();
     s->actions_.push_back(a);

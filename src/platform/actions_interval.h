@@ -122,7 +122,7 @@ class Sequence : public ActionInterval {
   static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
   template <typename... A>
   static Sequence* create(FiniteTimeAction* first, A*... rest) {
-    return create(std::vector<FiniteTimeAction*>{first, rest...});
+    return create({first, rest...});
   }
   ~Sequence() override;
   void startWithTarget(Node* target) override;
@@ -131,6 +131,7 @@ class Sequence : public ActionInterval {
   void update(float t) override;
 
  private:
+  static Sequence* make(FiniteTimeAction* const* actions, size_t n);
   double advance(double dt);
   std::vector<FiniteTimeAction*> actions_;
   size_t current_ = 0;
@@ -145,7 +146,7 @@ class Spawn : public ActionInterval {
   static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
   template <typename... A>
   static Spawn* create(FiniteTimeAction* first, A*... rest) {
-    return create(std::vector<FiniteTimeAction*>{first, rest...});
+    return create({first, rest...});
   }
   ~Spawn() override;
   void startWithTarget(Node* target) override;
@@ -154,6 +155,7 @@ class Spawn : public ActionInterval {
   void update(float t) override;
 
  private:
+  static Spawn* make(FiniteTimeAction* const* actions, size_t n);
   double advance(double dt);
   std::vector<FiniteTimeAction*> actions_;
   double internal_ = 0;

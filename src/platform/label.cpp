@@ -40,6 +40,7 @@ bool Label::initLabel(const std::string& text, const std::string& font, float si
 }
 
 void Label::relayout() {
+  sizeLate_ = false;
   layout_ = TextRenderer::getInstance().layout(text_, font_, fontSize_, dimensions_, hAlign_, vAlign_);
   lines_ = text_.empty() ? 0 : static_cast<int>(layout_.lines.size());
   setContentSize(Size(static_cast<float>(layout_.width), static_cast<float>(layout_.height)));
@@ -49,7 +50,19 @@ void Label::relayout() {
 void Label::setString(const std::string& text) {
   if (text == text_) return;
   text_ = text;
-  relayout();
+  // Measured when the size, the lines or the texture are next asked for: a counter that changes every
+  // frame in a run that draws nothing is never measured. The font and its size were measured already,
+  // so the measuring has nothing left to report whenever it comes.
+  sizeLate_ = true;
+  stale_ = true;
+  markTransformDirty();
+}
+
+void Label::measureLateSize() { relayout(); }
+
+int Label::getStringNumLines() const {
+  if (sizeLate_) settleLateSize();
+  return lines_;
 }
 
 void Label::setSystemFontName(const std::string& fontName) {
@@ -79,6 +92,7 @@ void Label::setDimensions(float width, float height) {
 }
 
 void Label::updateTexture() {
+  if (sizeLate_) settleLateSize();
   if (!stale_) return;
   stale_ = false;
   const TextRenderer::Layout& lay = layout_;

@@ -1,7 +1,8 @@
 #pragma once
-// A text label. Its content size is the text's box, measured whenever the text or its font changes;
-// the text is drawn into a texture at the next draw after such a change and never otherwise. Lines
-// split on '\n' and are aligned one by one (centred unless told otherwise); the anchor is the centre.
+// A text label. Its content size is the text's box, measured when the font changes and, after a text
+// change, when next asked for; the text is drawn into a texture at the next draw after such a change
+// and never otherwise. Lines split on '\n' and are aligned one by one (centred unless told otherwise);
+// the anchor is the centre.
 #include <string>
 
 #include "platform/blend_func.h"
@@ -45,7 +46,7 @@ class Label : public Node {
   // A fixed box (a zero side follows the text); a box width wraps longer lines.
   void setDimensions(float width, float height);
   const Size& getDimensions() const { return dimensions_; }
-  int getStringNumLines() const { return lines_; }
+  int getStringNumLines() const;
 
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
 
@@ -64,6 +65,7 @@ class Label : public Node {
                  TextVAlignment v);
   // Lays the text out again and takes its size.
   void relayout();
+  void measureLateSize() override;
 
   std::string text_;
   std::string font_;

@@ -36,7 +36,9 @@ struct State {
   std::vector<Held> held;
   std::string toTerminal, toFile;
   double gameTime = 0;
+  // Made from gameTime when a line goes to the file: most frames log nothing.
   std::string stamp = LogTimeStamp(0);
+  bool stampStale = false;
   double lastWrite = 0;  // wall time of the last write-out
 };
 
@@ -85,6 +87,10 @@ void EmitLocked(State& s, LogLevel level, const std::string& line, bool quiet) {
     if (level != LogLevel::kInfo || s.toTerminal.size() >= kBufferBytes) WriteAll(STDERR_FILENO, s.toTerminal);
   }
   if (s.fileFd >= 0) {
+    if (s.stampStale) {
+      s.stamp = LogTimeStamp(s.gameTime);
+      s.stampStale = false;
+    }
     s.toFile += s.stamp;
     s.toFile += line;
     if (s.toFile.size() >= kBufferBytes) WriteAll(s.fileFd, s.toFile);
@@ -197,7 +203,7 @@ void LogFrame(double gameSeconds) {
   std::lock_guard<std::mutex> lock(s.mutex);
   if (gameSeconds != s.gameTime) {
     s.gameTime = gameSeconds;
-    s.stamp = LogTimeStamp(gameSeconds);
+    s.stampStale = true;
   }
   if (s.toTerminal.empty() && s.toFile.empty()) return;
   if (WallSeconds() - s.lastWrite >= 1.0) WriteOutLocked(s);

@@ -48,6 +48,7 @@ Node::~Node() {
   }
   for (Node* c : children_) {
     c->parent_ = nullptr;
+    c->markTransformDirty();
     c->release();
   }
   children_.clear();
@@ -71,7 +72,16 @@ void Node::setAnchorPoint(const Vec2& anchor) {
   markTransformDirty();
 }
 
-Vec2 Node::getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+Vec2 Node::getAnchorPointInPoints() const {
+  const Size& size = getContentSize();
+  return {anchor_.x * size.width, anchor_.y * size.height};
+}
+
+void Node::settleLateSize() const {
+  Node* self = const_cast<Node*>(this);
+  self->sizeLate_ = false;
+  self->measureLateSize();
+}
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
   ignoreAnchor_ = ignore;
@@ -79,6 +89,7 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 }
 
 void Node::setContentSize(const Size& size) {
+  if (sizeLate_) settleLateSize();  // a size set now outlasts one measured for an earlier change
   contentSize_ = size;
   markTransformDirty();
 }
@@ -119,6 +130,7 @@ void Node::addChild(Node* child, int localZ, int tag) {
   }
   child->retain();
   child->parent_ = this;
+  child->markTransformDirty();
   child->localZ_ = localZ;
   child->tag_ = tag;
   child->arrival_ = ++g_arrival;
@@ -161,6 +173,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
   if (it != children_.end()) {
     children_.erase(it);
     child->parent_ = nullptr;
+    child->markTransformDirty();
     childrenOrderDirty_ = true;
     child->release();
   }
@@ -341,6 +354,12 @@ const Transform& Node::getNodeToParentTransform() const {
   return toParent_;
 }
 
+bool Node::worldPoseUnchangedSince(uint64_t clock) const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (n->poseStamp_ > clock) return false;
+  return true;
+}
+
 Transform Node::getNodeToWorldTransform() const {
   Transform t = getNodeToParentTransform();
   for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
@@ -352,7 +371,8 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToN
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
 Rect Node::getBoundingBox() const {
-  return getNodeToParentTransform().applyRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+  const Size& size = getContentSize();
+  return getNodeToParentTransform().applyRect(Rect(0, 0, size.width, size.height));
 }
 
 void Node::sortAllChildren() {

@@ -54,7 +54,10 @@ class Node : public Ref {
   void setIgnoreAnchorPointForPosition(bool ignore);
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
   virtual void setContentSize(const Size& size);
-  const Size& getContentSize() const { return contentSize_; }
+  const Size& getContentSize() const {
+    if (sizeLate_) settleLateSize();
+    return contentSize_;
+  }
   void setScale(float s) { setScale(s, s); }
   void setScale(float sx, float sy);
   void setScaleX(float sx) { setScale(sx, scaleY_); }
@@ -187,10 +190,23 @@ class Node : public Ref {
   // Arrival counter for ordering siblings with equal z.
   uint64_t getOrderOfArrival() const { return arrival_; }
 
+  // A count that moves on whenever any node's place in its parent, or its parent, changes.
+  static uint64_t poseClock() { return poseClock_; }
+  // True when neither this node nor any node above it has moved or changed parent since poseClock()
+  // read `clock`: its world transform is then the one it had (without walking up to multiply it).
+  bool worldPoseUnchangedSince(uint64_t clock) const;
+
  protected:
   Node();
   // Marks the cached transform stale.
-  void markTransformDirty() { transformDirty_ = true; }
+  void markTransformDirty() {
+    transformDirty_ = true;
+    poseStamp_ = ++poseClock_;
+  }
+  // A node whose size is costly to measure (a label's text) may set sizeLate_ and leave the measuring
+  // to measureLateSize(), which runs the first time the size is needed: runs that draw nothing rarely ask.
+  virtual void measureLateSize() {}
+  void settleLateSize() const;
   // Takes a child out of the children list (exit, optional cleanup, release).
   void detachChild(Node* child, size_t index, bool cleanup);
 
@@ -214,6 +230,9 @@ class Node : public Ref {
   bool transitionFinished_ = false;
   bool paused_ = false;
   PhysicsBody* physicsBody_ = nullptr;
+  bool sizeLate_ = false;
+  uint64_t poseStamp_ = 0;  // poseClock_ at this node's last move or change of parent
+  static inline uint64_t poseClock_ = 0;
 
  private:
   friend detail::NodeLife* detail::ShareLife(Node* node);

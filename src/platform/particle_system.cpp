@@ -41,6 +41,18 @@ Texture2D* DefaultDot() {
 
 float Rand11() { return EngineRandomMinus1To1(); }
 
+// Takes dt off every lifetime and counts those still above zero. The dead keep falling (they never
+// come back above zero), so the count stays right without moving anything; the loop vectorises.
+__attribute__((optimize("tree-vectorize"))) size_t AgeLives(float* lives, size_t n, float dt) {
+  uint32_t alive = 0;
+  for (size_t i = 0; i < n; ++i) {
+    float t = lives[i] - dt;
+    lives[i] = t;
+    alive += t > 0 ? 1u : 0u;
+  }
+  return alive;
+}
+
 Color4F Vary(const Color4F& c, const Color4F& v) {
   auto clamp = [](float x) { return std::clamp(x, 0.0f, 1.0f); };
   return {clamp(c.r + v.r * Rand11()), clamp(c.g + v.g * Rand11()), clamp(c.b + v.b * Rand11()),
@@ -65,7 +77,11 @@ bool ParticleSystem::initWithTotalParticles(int n) {
 void ParticleSystem::setTotalParticles(int n) {
   total_ = std::clamp(n, 0, kMaxParticles);
   if (static_cast<int>(particles_.size()) > total_) particles_.resize(total_);
-  if (getParticleCount() > total_) unseenLives_.resize(static_cast<size_t>(total_) - particles_.size());
+  if (getParticleCount() > total_) {
+    dropDeadUnseen();
+    unseenLives_.resize(static_cast<size_t>(total_) - particles_.size());
+    unseenAlive_ = unseenLives_.size();
+  }
   particles_.reserve(total_);
 }
 
@@ -83,6 +99,7 @@ void ParticleSystem::resetSystem() {
   emitCounter_ = 0;
   particles_.clear();
   unseenLives_.clear();
+  unseenAlive_ = 0;
 }
 
 void ParticleSystem::addParticle(const Transform& world) {
@@ -126,8 +143,18 @@ void ParticleSystem::addParticle(const Transform& world) {
   particles_.push_back(p);
 }
 
+void ParticleSystem::dropDeadUnseen() {
+  size_t kept = 0;
+  for (float t : unseenLives_)
+    if (t > 0) unseenLives_[kept++] = t;
+  unseenLives_.resize(kept);
+  unseenAlive_ = kept;
+}
+
 void ParticleSystem::addUnseenParticle() {
-  unseenLives_.push_back(std::max(0.0f, life_ + lifeVar_ * Rand11()));
+  float life = std::max(0.0f, life_ + lifeVar_ * Rand11());
+  unseenLives_.push_back(life);
+  ++unseenAlive_;  // counted until the ageing finds it dead, however short its life
   // The rest of addParticle's draws: position 2, colours 8, start size 1, spins 2, angle 1, and the
   // mode's own.
   int rest = 14 + (endSize_ != START_SIZE_EQUAL_TO_END_SIZE ? 1 : 0);
@@ -156,14 +183,12 @@ void ParticleSystem::update(float dt) {
     if (duration_ != DURATION_INFINITY && duration_ < elapsed_) stopSystem();
   }
 
-  // One pass without branches: thousands of unseen particles live at once.
-  size_t kept = 0;
-  for (size_t i = 0, n = unseenLives_.size(); i < n; ++i) {
-    float t = unseenLives_[i] - dt;
-    unseenLives_[kept] = t;
-    kept += t > 0 ? 1 : 0;
+  if (!unseenLives_.empty()) {
+    unseenAlive_ = AgeLives(unseenLives_.data(), unseenLives_.size(), dt);
+    // The dead stay in place until they are the larger part: a compaction every frame costs more
+    // than the ageing itself.
+    if (unseenAlive_ * 2 < unseenLives_.size()) dropDeadUnseen();
   }
-  unseenLives_.resize(kept);
   for (size_t i = 0; i < particles_.size();) {
     Particle& p = particles_[i];
     p.timeToLive -= dt;

@@ -29,7 +29,7 @@ class ParticleSystem : public Node {
   // Room for this many particles at once (live particles beyond it are dropped).
   void setTotalParticles(int n);
   int getTotalParticles() const { return total_; }
-  int getParticleCount() const { return static_cast<int>(particles_.size() + unseenLives_.size()); }
+  int getParticleCount() const { return static_cast<int>(particles_.size() + unseenAlive_); }
 
   // Stops emitting; live particles finish their lives.
   void stopSystem();
@@ -132,10 +132,14 @@ class ParticleSystem : public Node {
   // A particle that only lives out its life: nothing draws it, so only its lifetime is drawn, and the
   // engine source moves on as far as a full particle takes it.
   void addUnseenParticle();
+  // Forgets the unseen particles whose life is over.
+  void dropDeadUnseen();
 
   std::vector<Particle> particles_;
   // Time to live of each particle emitted while no frame is drawn (they are not in particles_).
+  // Dead ones (zero or below) may stay in it a while; unseenAlive_ counts the others.
   std::vector<float> unseenLives_;
+  size_t unseenAlive_ = 0;
   std::vector<Vertex> quads_;
   std::vector<int> indices_;
   int total_ = 0;

@@ -411,9 +411,15 @@ void PhysicsBody::beginFrame(double span, double lead) {
   if (!node_ || !world_ || !cpBodyGetSpace(body_)) return;
   // An asleep cosmetic body the game has not placed waits for a touch or a wake-up.
   if (cosmetic_ && asleepWhereWritten()) return;
+  if (restSettled_ && node_->worldPoseUnchangedSince(restClock_) && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC)
+    return;  // the world transform is restWorld_ without computing it
+  const uint64_t clock = Node::poseClock();
   const Transform world = node_->getNodeToWorldTransform();
   if (restSettled_) {
-    if (world == restWorld_ && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) return;
+    if (world == restWorld_ && cpBodyGetType(body_) == CP_BODY_TYPE_STATIC) {
+      restClock_ = clock;
+      return;
+    }
     restSettled_ = false;
   }
   Vec2 pos;
@@ -461,8 +467,10 @@ void PhysicsBody::beginFrame(double span, double lead) {
       cpBodySetAngle(body_, targetAngle_);
       cpSpaceReindexShapesForBody(world_->getSpace(), body_);
     } else {
-      restSettled_ = true;
+      // A transform that is not equal to itself (not a number) never matches: it is measured each frame.
+      restSettled_ = world == world;
       restWorld_ = world;
+      restClock_ = clock;
     }
     return;
   }

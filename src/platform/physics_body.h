@@ -172,6 +172,7 @@ class PhysicsBody : public Ref {
   // transform stays `restWorld_` the next frames would do the same nothing.
   bool restSettled_ = false;
   Transform restWorld_;
+  uint64_t restClock_ = 0;  // Node::poseClock() when restWorld_ was last seen to hold
   // Target pose of a non-dynamic body for the current frame.
   Vec2 targetPos_;
   float targetAngle_ = 0;

@@ -110,8 +110,9 @@ void Scheduler::update(float frameDt) {
     if (u->removed || u->fresh || paused(u->target)) continue;
     Ref* target = u->target;
     if (target) target->retain();
-    Callback cb = u->callback;  // the callback may unschedule itself
-    cb(static_cast<float>(dt));
+    // The entry outlives the call even if the callback unschedules itself: the list is compacted
+    // only once the outermost update is over.
+    u->callback(static_cast<float>(dt));
     if (target) target->release();
   }
 
@@ -149,10 +150,13 @@ void Scheduler::compact() {
                 timers_.end());
   updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const auto& u) { return u->removed; }),
                  updates_.end());
-  std::stable_sort(updates_.begin(), updates_.end(), [](const auto& a, const auto& b) {
+  auto before = [](const auto& a, const auto& b) {
     if (a->priority != b->priority) return a->priority < b->priority;
     return a->order < b->order;
-  });
+  };
+  // Most frames add nothing: the list is still in order, and sorting it would only take a buffer.
+  if (!std::is_sorted(updates_.begin(), updates_.end(), before))
+    std::stable_sort(updates_.begin(), updates_.end(), before);
 }
 
 void Scheduler::runOnMainThread(std::function<void()> fn) {

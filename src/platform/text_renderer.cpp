@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace pv {
@@ -76,6 +77,32 @@ FontFace TextRenderer::faceFor(const std::string& fontName, char32_t codePoint, 
 
 TextRenderer::Layout TextRenderer::layout(const std::string& utf8, const std::string& fontName, float size,
                                           const Size& dimensions, TextHAlignment h, TextVAlignment v) {
+  // Enough for every number a counter shows in a long session; past it the cache starts over.
+  constexpr size_t kMaxLayouts = 4096;
+  const std::string& root = FileUtils::getInstance().getAssetRoot();
+  if (root != layoutRoot_) {
+    layouts_.clear();
+    layoutRoot_ = root;
+  }
+  std::string& key = layoutKey_;
+  const size_t fontBytes = fontName.size();
+  key.assign(reinterpret_cast<const char*>(&fontBytes), sizeof fontBytes);
+  key.append(fontName);
+  const float numbers[3] = {size, dimensions.width, dimensions.height};
+  const int aligns[2] = {static_cast<int>(h), static_cast<int>(v)};
+  key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+  key.append(reinterpret_cast<const char*>(aligns), sizeof aligns);
+  key.append(utf8);
+  auto hit = layouts_.find(key);
+  if (hit != layouts_.end()) return hit->second;
+  if (layouts_.size() >= kMaxLayouts) layouts_.clear();
+  Layout lay = layoutUncached(utf8, fontName, size, dimensions, h, v);
+  layouts_.emplace(key, lay);
+  return lay;
+}
+
+TextRenderer::Layout TextRenderer::layoutUncached(const std::string& utf8, const std::string& fontName, float size,
+                                                  const Size& dimensions, TextHAlignment h, TextVAlignment v) {
   Layout lay;
   lay.pixelSize = std::max(1, static_cast<int>(std::lround(size)));
   lay.faces = FontTable::resolve(fontName);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/font_table.h"
@@ -44,6 +45,7 @@ class TextRenderer {
   ~TextRenderer();
 
   // Places the text in a box: the dimensions when given (a zero side follows the text), else the text's own size.
+  // The same text, font and box give the layout made the first time (counters show the same numbers again and again).
   Layout layout(const std::string& utf8, const std::string& fontName, float size, const Size& dimensions,
                 TextHAlignment h, TextVAlignment v);
   // Draws a layout as white glyphs with alpha (RGBA, first row at the top, width * height * 4 bytes).
@@ -63,9 +65,16 @@ class TextRenderer {
  private:
   TextRenderer() = default;
   TTF_Font* open(const FontFace& face, int pixelSize);
+  Layout layoutUncached(const std::string& utf8, const std::string& fontName, float size, const Size& dimensions,
+                        TextHAlignment h, TextVAlignment v);
   bool ready();
 
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  // Layouts by their text and every other input packed into one string; the fonts behind a name
+  // change only with the asset root, so a new root starts the cache over.
+  std::unordered_map<std::string, Layout> layouts_;
+  std::string layoutKey_;
+  std::string layoutRoot_;
   bool triedInit_ = false;
   bool ok_ = false;
   uint64_t renders_ = 0;

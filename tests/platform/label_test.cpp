@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/draw_fixture.h"
+#include "platform/files.h"
 #include "platform/font_table.h"
 #include "platform/label.h"
 #include "platform/renderer.h"
@@ -198,6 +199,93 @@ TEST_F(LabelTest, BoxWidthWrapsAndBoxHeightAlignsVertically) {
   EXPECT_LT(topHalf.left, 0);  // nothing in the upper part
   EXPECT_GE(bottomRows.left, 0);
   EXPECT_LE(bottomRows.right, 80);
+}
+
+// Layouts are kept by their inputs: a text shown again gets the layout it had, and changing any other
+// input gets that input's own layout.
+TEST_F(LabelTest, RepeatedTextsKeepTheLayoutOfTheirOwnInputs) {
+  using pv::TextRenderer;
+  using pv::TextVAlignment;
+  TextRenderer& tr = TextRenderer::getInstance();
+  auto lay = [&](const std::string& text, const std::string& font, float size, pv::Size box, TextHAlignment h,
+                 TextVAlignment v) { return tr.layout(text, font, size, box, h, v); };
+  const TextRenderer::Layout base =
+      lay("1234", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
+  ASSERT_EQ(base.lines.size(), 1u);
+  ASSERT_FALSE(base.lines[0].runs.empty());
+  struct Case {
+    const char* name;
+    TextRenderer::Layout got;
+    bool differs;
+  };
+  const pv::Size box(200, 100);
+  const Case cases[] = {
+      {"the same inputs", lay("1234", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP),
+       false},
+      {"longer text", lay("12345", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP), true},
+      {"another font",
+       lay("1234", "fonts/Let_s_go_Digital_Regular.ttf", 20, pv::Size::ZERO, TextHAlignment::CENTER,
+           TextVAlignment::TOP),
+       true},
+      {"larger size", lay("1234", "Helvetica", 40, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP), true},
+      {"a box", lay("1234", "Helvetica", 20, box, TextHAlignment::CENTER, TextVAlignment::TOP), true},
+  };
+  auto same = [](const TextRenderer::Layout& a, const TextRenderer::Layout& b) {
+    if (a.width != b.width || a.height != b.height || a.pixelSize != b.pixelSize || !(a.faces == b.faces) ||
+        a.lines.size() != b.lines.size())
+      return false;
+    for (size_t i = 0; i < a.lines.size(); ++i) {
+      if (a.lines[i].y != b.lines[i].y || a.lines[i].runs.size() != b.lines[i].runs.size()) return false;
+      for (size_t k = 0; k < a.lines[i].runs.size(); ++k)
+        if (a.lines[i].runs[k].x != b.lines[i].runs[k].x || a.lines[i].runs[k].text != b.lines[i].runs[k].text)
+          return false;
+    }
+    return true;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(!same(c.got, base), c.differs);
+  }
+  EXPECT_EQ(
+      lay("12345", "Helvetica", 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP).lines[0].runs[0].text,
+      "12345");
+  // In one box, each alignment places the run on its own side.
+  const int left = lay("1", "Helvetica", 20, box, TextHAlignment::LEFT, TextVAlignment::TOP).lines[0].runs[0].x;
+  const int right = lay("1", "Helvetica", 20, box, TextHAlignment::RIGHT, TextVAlignment::TOP).lines[0].runs[0].x;
+  const int top = lay("1", "Helvetica", 20, box, TextHAlignment::LEFT, TextVAlignment::TOP).lines[0].y;
+  const int bottom = lay("1", "Helvetica", 20, box, TextHAlignment::LEFT, TextVAlignment::BOTTOM).lines[0].y;
+  EXPECT_LT(left, 5);
+  EXPECT_GT(right, 150);
+  EXPECT_EQ(top, 0);
+  EXPECT_GT(bottom, 60);
+
+  // A counter going back to a number it showed takes that number's size and draws its text again.
+  Label* l = Label::createWithSystemFont("7", "ArialRoundedMTBold", 30);
+  ASSERT_NE(l, nullptr);
+  const pv::Size one = l->getContentSize();
+  l->updateTexture();
+  l->setString("7777");
+  EXPECT_GT(l->getContentSize().width, one.width * 3);
+  l->updateTexture();
+  l->setString("7");
+  EXPECT_EQ(l->getContentSize(), one);
+  l->updateTexture();
+  EXPECT_EQ(l->getRenderCount(), 3);
+  EXPECT_EQ(l->getTexture()->getPixelsWide(), static_cast<int>(one.width));
+
+  // The fonts behind an asset font name change with the asset root, and so does its layout.
+  const std::string game = "fonts/7barPBd.TTF";
+  const TextRenderer::Layout withAssets =
+      lay("12", game, 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
+  ASSERT_FALSE(withAssets.faces.empty());
+  EXPECT_EQ(Base(withAssets.faces.front().path), "7barPBd.TTF");
+  const std::string root = pv::FileUtils::getInstance().getAssetRoot();
+  pv::FileUtils::getInstance().setAssetRoot(pv::FileUtils::getInstance().getWritablePath());
+  const TextRenderer::Layout without = lay("12", game, 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP);
+  pv::FileUtils::getInstance().setAssetRoot(root);
+  ASSERT_FALSE(without.faces.empty());
+  EXPECT_NE(Base(without.faces.front().path), "7barPBd.TTF");
+  EXPECT_TRUE(same(lay("12", game, 20, pv::Size::ZERO, TextHAlignment::CENTER, TextVAlignment::TOP), withAssets));
 }
 
 }  // namespace

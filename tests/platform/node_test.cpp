@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "platform/label.h"
 
 using namespace pv;
 
@@ -77,6 +78,70 @@ TEST_F(NodeTest, BoundingBoxIsInTheParentsSpace) {
   box = s->getBoundingBox();
   EXPECT_NEAR(box.size.width, 40, 1e-3);
   EXPECT_NEAR(box.size.height, 80, 1e-3);
+}
+
+// A world pose is unchanged while nothing on the way up to the root has moved or changed parent; any
+// such change, at any height, ends it, and a change beside the way does not.
+TEST_F(NodeTest, WorldPoseUnchangedUntilSomethingAboveMoves) {
+  enum class Change { NONE, SIBLING, POSITION, ROTATION, SCALE, ANCHOR, SIZE, TEXT, NEW_PARENT, REMOVED };
+  struct Case {
+    const char* name;
+    Change change;
+    bool onLeaf;  // else on the label the leaf hangs under
+  };
+  const Case cases[] = {
+      {"nothing", Change::NONE, false},          {"a sibling moved", Change::SIBLING, false},
+      {"leaf moved", Change::POSITION, true},    {"label above moved", Change::POSITION, false},
+      {"label turned", Change::ROTATION, false}, {"label scaled", Change::SCALE, false},
+      {"label anchor", Change::ANCHOR, false},   {"label resized", Change::SIZE, false},
+      {"label text", Change::TEXT, false},       {"label given a new parent", Change::NEW_PARENT, false},
+      {"leaf removed", Change::REMOVED, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* root = Node::create();
+    root->retain();
+    Node* other = Node::create();
+    root->addChild(other);
+    Label* label = Label::createWithSystemFont("12", "Helvetica", 20);
+    root->addChild(label);
+    Node* leaf = Node::create();
+    label->addChild(leaf);
+    Node* sibling = Node::create();
+    label->addChild(sibling);
+    const Transform before = leaf->getNodeToWorldTransform();
+    const uint64_t clock = Node::poseClock();
+    EXPECT_TRUE(leaf->worldPoseUnchangedSince(clock));
+    Node* n = c.onLeaf ? leaf : static_cast<Node*>(label);
+    leaf->retain();
+    switch (c.change) {
+      case Change::NONE: break;
+      case Change::SIBLING: sibling->setPosition(5, 5); break;
+      case Change::POSITION: n->setPosition(3, 4); break;
+      case Change::ROTATION: n->setRotation(30); break;
+      case Change::SCALE: n->setScale(2); break;
+      case Change::ANCHOR: n->setAnchorPoint(Vec2(0, 0)); break;
+      case Change::SIZE: n->setContentSize(Size(300, 40)); break;
+      case Change::TEXT: label->setString("12345678"); break;
+      case Change::NEW_PARENT:
+        label->retain();
+        label->removeFromParentAndCleanup(false);
+        other->addChild(label);
+        label->release();
+        break;
+      case Change::REMOVED: leaf->removeFromParentAndCleanup(false); break;
+    }
+    const bool unchanged = c.change == Change::NONE || c.change == Change::SIBLING;
+    EXPECT_EQ(leaf->worldPoseUnchangedSince(clock), unchanged);
+    if (unchanged) {
+      EXPECT_EQ(leaf->getNodeToWorldTransform(), before);
+    }
+    if (c.change == Change::TEXT || c.change == Change::SIZE) {
+      EXPECT_NE(leaf->getNodeToWorldTransform(), before);  // the label's anchor moved with its size
+    }
+    leaf->release();
+    root->release();
+  }
 }
 
 TEST_F(NodeTest, ChildrenByTagReorderAndRemoval) {

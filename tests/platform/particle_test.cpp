@@ -211,12 +211,15 @@ TEST_F(ParticleTest, UndrawnEmitterLivesAndEndsExactlyLikeADrawnOne) {
     const char* name;
     ParticleSystem::Mode mode;
     bool endSize, endRadius;
+    float life = 0.4f, lifeVar = 0.3f;
   };
   const Case cases[] = {
       {"gravity", ParticleSystem::Mode::GRAVITY, false, false},
       {"gravity with an end size", ParticleSystem::Mode::GRAVITY, true, false},
       {"radius", ParticleSystem::Mode::RADIUS, false, false},
       {"radius with an end radius and size", ParticleSystem::Mode::RADIUS, true, true},
+      // Lives of zero and lives of a frame or two: many die while others live on.
+      {"short and zero lives", ParticleSystem::Mode::GRAVITY, false, false, 0.02f, 0.5f},
   };
   struct Trace {
     std::vector<int> alive;
@@ -230,8 +233,8 @@ TEST_F(ParticleTest, UndrawnEmitterLivesAndEndsExactlyLikeADrawnOne) {
     pv::ParticleSystemQuad* p = pv::ParticleSystemQuad::createWithTotalParticles(40);
     p->setEmitterMode(c.mode);
     p->setEmissionRate(90);
-    p->setLife(0.4f);
-    p->setLifeVar(0.3f);
+    p->setLife(c.life);
+    p->setLifeVar(c.lifeVar);
     p->setDuration(0.5f);
     p->setAutoRemoveOnFinish(true);
     if (c.endSize) p->setEndSize(30);

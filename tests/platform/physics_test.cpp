@@ -335,16 +335,23 @@ TEST_F(PhysicsTest, WorldGoesAwayBeforeTheBodiesItHeld) {
 }
 
 TEST_F(PhysicsTest, BallAsleepOnABoxWakesWhenTheBoxMoves) {
-  enum class Move { LIFT, JUMP_AWAY, TILT };
+  // The box hangs under a holder: a box at rest notices its holder moving as well as itself.
+  enum class Move { LIFT, JUMP_AWAY, TILT, HOLDER_LIFT, NEW_HOLDER };
   struct Case {
     const char* name;
     Move move;
   };
-  const Case cases[] = {{"lifted", Move::LIFT}, {"placed far away", Move::JUMP_AWAY}, {"tilted", Move::TILT}};
+  const Case cases[] = {{"lifted", Move::LIFT},
+                        {"placed far away", Move::JUMP_AWAY},
+                        {"tilted", Move::TILT},
+                        {"its holder lifted", Move::HOLDER_LIFT},
+                        {"moved to a holder far away", Move::NEW_HOLDER}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start(1.0f / 60);
-    Sprite* box = Box(layer_, Vec2(320, 200), Size(200, 20));
+    Node* holder = Node::create();
+    layer_->addChild(holder);
+    Sprite* box = Box(holder, Vec2(320, 200), Size(200, 20));
     Sprite* ball = Ball(layer_, Vec2(320, 240));
     Run(2);
     ASSERT_NEAR(ball->getPositionY(), 220, 1.0);
@@ -356,11 +363,24 @@ TEST_F(PhysicsTest, BallAsleepOnABoxWakesWhenTheBoxMoves) {
       case Move::LIFT: box->runAction(MoveBy::create(1, Vec2(0, 100))); break;
       case Move::JUMP_AWAY: box->setPosition(320, -900); break;
       case Move::TILT: box->runAction(RotateBy::create(0.5f, 40)); break;
+      case Move::HOLDER_LIFT: holder->runAction(MoveBy::create(1, Vec2(0, 100))); break;
+      case Move::NEW_HOLDER: {
+        Node* far = Node::create();
+        far->setPosition(0, -1100);
+        layer_->addChild(far);
+        box->retain();
+        box->removeFromParentAndCleanup(false);
+        far->addChild(box);
+        box->release();
+        break;
+      }
     }
     Run(1.2f);
     switch (c.move) {
-      case Move::LIFT: EXPECT_NEAR(ball->getPositionY(), 320, 1.5); break;
-      case Move::JUMP_AWAY: EXPECT_LT(ball->getPositionY(), 0); break;
+      case Move::LIFT:
+      case Move::HOLDER_LIFT: EXPECT_NEAR(ball->getPositionY(), 320, 1.5); break;
+      case Move::JUMP_AWAY:
+      case Move::NEW_HOLDER: EXPECT_LT(ball->getPositionY(), 0); break;
       case Move::TILT: EXPECT_GT(std::fabs(ball->getPositionX() - 320), 50); break;
     }
   }

@@ -160,3 +160,38 @@ TEST_F(SchedulerTest, PausedNodeKeepsItsElapsedTime) {
   frames(2);  // 3 + 2 frames = 0.111 s
   EXPECT_EQ(calls, 1);
 }
+
+// Updates run by priority, then in the order they were scheduled, however they were added; one that
+// unschedules itself or a later one mid-frame ends cleanly, and the later one does not run.
+TEST_F(SchedulerTest, UpdatesRunByPriorityAndMayUnscheduleMidFrame) {
+  Scheduler* s = Director::getInstance()->getScheduler();
+  std::vector<std::string> ran;
+  Node* a = Node::create();
+  Node* b = Node::create();
+  Node* c = Node::create();
+  Node* d = Node::create();
+  for (Node* n : {a, b, c, d}) n->retain();
+  s->scheduleUpdate([&](float) { ran.push_back("a"); }, a, 5, false);
+  s->scheduleUpdate([&](float) { ran.push_back("b"); }, b, 5, false);
+  frames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+  // Added between frames with a lower priority: it runs first.
+  s->scheduleUpdate(
+      [&](float) {
+        ran.push_back("c");
+        s->unscheduleUpdate(c);  // itself
+        s->unscheduleUpdate(b);  // one still to come this frame
+      },
+      c, -1, false);
+  s->scheduleUpdate([&](float) { ran.push_back("d"); }, d, 5, false);
+  ran.clear();
+  frames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"c", "a", "d"}));
+  ran.clear();
+  frames(1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "d"}));
+  for (Node* n : {a, b, c, d}) {
+    s->unscheduleUpdate(n);
+    n->release();
+  }
+}
