@@ -8,8 +8,9 @@ static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + sizeof(Color4B), "vertices ar
 
 bool StillFrame::unchanged(const Color4B& clear, std::vector<Batch>& batches, std::vector<Vertex>& corners) {
   // Bytes, not values: a coordinate that changes sign at zero counts as a change, never the reverse.
-  const bool same = shown_ && clear == clear_ && batches == batches_ && corners.size() == corners_.size() &&
-                    (corners.empty() || std::memcmp(corners.data(), corners_.data(), corners.size() * sizeof(Vertex)) == 0);
+  const bool same =
+      shown_ && clear == clear_ && batches == batches_ && corners.size() == corners_.size() &&
+      (corners.empty() || std::memcmp(corners.data(), corners_.data(), corners.size() * sizeof(Vertex)) == 0);
   if (same) {
     ++kept_;
     return true;

@@ -76,7 +76,8 @@ TEST_F(StillFrameTest, AnyChangeDrawsTheFrameAndTheNextIdenticalOneIsLeftOutAgai
       {"a picture's pixels rewritten in place", [&] { picture->setPixels(other.data(), 8, 8); }},
       {"a picture rewritten with the same pixels", [&] { picture->setPixels(same.data(), 8, 8); }},
       {"a label's text of the same size", [&] { label->setString("21"); }},
-      {"a render target drawn anew", [&] {
+      {"a render target drawn anew",
+       [&] {
          target->beginWithClear(0, 0, 1, 1);
          target->end();
        }},
