@@ -235,7 +235,8 @@ void Report(const Phase& ph, const std::vector<Sample>& s, long peakKb) {
   double fps = b->drawnWall > a->drawnWall ? static_cast<double>(b->drawn - a->drawn) / (b->drawnWall - a->drawnWall)
                                            : 45 * game / wall;
   double ratio = floorCpu > 0 ? cpu / floorCpu : 0;
-  if (floorCpu <= 0) std::printf("  the floor program used no CPU in this scene: it did not run, the ratio below is void\n");
+  if (floorCpu <= 0)
+    std::printf("  the floor program used no CPU in this scene: it did not run, the ratio below is void\n");
   // Frames identical to the one on show are shown by leaving that one up.
   double drawnFps =
       b->drawnWall > a->drawnWall
