@@ -11,9 +11,11 @@
 // the recorded calls on two fresh canvases and counts frames whose pictures differ.
 //
 // Every spin is made a hit (odds 1 in 1), so each spin is a long reach followed by a payout.
-// Options: --frames N (samples of each scene, default 300), --png DIR (a picture of each scene),
+// Options: --frames N (samples of each scene, default 300), --png DIR (a picture of each scene; with a
+// display, also the same frame as a window's own renderer draws it, compared pixel by pixel),
 // --dump (list the draw calls of one sampled frame of each scene).
 #include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -262,6 +264,55 @@ void Figure(const std::string& what, double value, const char* unit, const char*
   std::printf("figure: %s: %.1f %s (target %s)\n", what.c_str(), value, unit, target);
 }
 
+// The frame as a window's renderer draws it (a GPU's, or Mesa's software OpenGL), against the
+// software renderer's picture of the same frame.
+struct WindowLook {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<pv::SdlRenderBackend> backend;
+  std::string name;
+  void open() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window = SDL_CreateWindow("look", 0, 0, kW, kH, 0);
+    renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) return;
+    SDL_RenderSetLogicalSize(renderer, kW, kH);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) name = info.name;
+    backend = std::make_unique<pv::SdlRenderBackend>(renderer, pv::Size(kW, kH));
+  }
+  void compare(const pv::SoftwareCanvas& canvas, const std::string& file, const std::string& scene) {
+    pv::Director::getInstance()->drawScene(*backend);
+    std::vector<uint8_t> a(static_cast<size_t>(kW) * kH * 4), b(a.size());
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, a.data(), kW * 4) != 0) return;
+    SDL_RenderPresent(renderer);
+    canvas.copyPixels(b.data());
+    long differ = 0, within1 = 0, within4 = 0;
+    int largest = 0;
+    for (size_t i = 0; i < a.size(); i += 4) {
+      int d = 0;
+      for (size_t k = 0; k < 3; ++k) d = std::max(d, std::abs(int(a[i + k]) - int(b[i + k])));
+      if (d == 0) continue;
+      ++differ;
+      within1 += d <= 1;
+      within4 += d <= 4;
+      largest = std::max(largest, d);
+    }
+    std::printf(
+        "  look, %s: %ld of %d pixels differ between the window's renderer (%s) and the software renderer, "
+        "%ld of them by 1, %ld by at most 4; largest difference %d\n",
+        scene.c_str(), differ, kW * kH, name.c_str(), within1, within4, largest);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(a.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_RGBA32);
+    if (s) IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+  }
+  ~WindowLook() {
+    backend.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -308,6 +359,8 @@ int main(int argc, char** argv) {
   director->getEventDispatcher()->dispatchTouchEnded(0, h.x, h.y);
 
   pv::SoftwareCanvas canvas(kW, kH);
+  WindowLook look;
+  if (!pngDir.empty() && std::getenv("DISPLAY")) look.open();
   pv::RecordingRenderBackend recorder(pv::Size(kW, kH));
   // The calls as the window's renderer gets them (quads cut to the pictures' stored boxes): the raw
   // loop replays these, and the pixels filled are counted from them.
@@ -398,6 +451,7 @@ int main(int argc, char** argv) {
     if (!pngDir.empty() && !s->pictured && s->update.size() == static_cast<size_t>(wanted / 2)) {
       std::string name = s == &reach ? "reach" : "payout";
       canvas.savePNG(pngDir + "/frame_cost_" + name + ".png");
+      if (look.backend) look.compare(canvas, pngDir + "/frame_cost_" + name + "_window.png", name);
       s->pictured = true;
     }
   }

@@ -142,7 +142,7 @@ pid_t StartXvfb(std::string& display) {
 
 struct Sample {
   double game = 0, wall = 0, cpu = 0, floorCpu = 0, drawnWall = 0;
-  long drawn = 0;
+  long drawn = 0, leftOut = 0;  // frames shown, and those of them left out as the same as the one on show
 };
 
 struct Phase {
@@ -198,9 +198,13 @@ std::vector<Sample> RunGame(const std::vector<std::string>& flags, double second
         have = t > 0;
       }
     } else if (const char* q = std::strstr(line, "Application: window drew ")) {
-      if (have && std::sscanf(q, "Application: window drew %ld frames by %lf s", &frames, &wall) == 2) {
+      long same = 0;
+      int got = std::sscanf(q, "Application: window drew %ld frames by %lf s of wall time, %ld left out", &frames,
+                            &wall, &same);
+      if (have && got >= 2) {
         samples.back().drawn = frames;
         samples.back().drawnWall = wall;
+        samples.back().leftOut = got == 3 ? same : 0;
         have = false;
       }
     }
@@ -231,11 +235,19 @@ void Report(const Phase& ph, const std::vector<Sample>& s, long peakKb) {
   double fps = b->drawnWall > a->drawnWall ? static_cast<double>(b->drawn - a->drawn) / (b->drawnWall - a->drawnWall)
                                            : 45 * game / wall;
   double ratio = floorCpu > 0 ? cpu / floorCpu : 0;
+  if (floorCpu <= 0)
+    std::printf("  the floor program used no CPU in this scene: it did not run, the ratio below is void\n");
+  // Frames identical to the one on show are shown by leaving that one up.
+  double drawnFps =
+      b->drawnWall > a->drawnWall
+          ? static_cast<double>((b->drawn - b->leftOut) - (a->drawn - a->leftOut)) / (b->drawnWall - a->drawnWall)
+          : fps;
   std::printf(
       "figure: window CPU, %s: %.0f%% of a core a game second, %.1fx the floor's %.1f%% (target <= %.0fx); "
-      "%.1f fps (target 45%s); game time %.1f s in %.1f s of wall time; load average %.1f; peak resident %.0f MB\n",
-      ph.name, 100 * cpu, ratio, 100 * floorCpu, ph.cpuGoal, fps, ph.fpsRequired ? ", required" : "", game, wall,
-      LoadAverage(), static_cast<double>(peakKb) / 1024);
+      "%.1f fps (target 45%s), %.1f of them drawn anew; game time %.1f s in %.1f s of wall time; load average %.1f; "
+      "peak resident %.0f MB\n",
+      ph.name, 100 * cpu, ratio, 100 * floorCpu, ph.cpuGoal, fps, ph.fpsRequired ? ", required" : "", drawnFps, game,
+      wall, LoadAverage(), static_cast<double>(peakKb) / 1024);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include "platform/key_code.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/render_backend.h"
 #include "platform/sdl_window.h"
 #include "platform/software_canvas.h"
+#include "platform/still_frame.h"
 #include "platform/store.h"
 
 namespace pv {
@@ -362,9 +364,13 @@ int Application::run(int argc, char** argv) {
     }
     if (plan.rssEvery > 0 && clock + 1e-9 >= rssNext) {
       Log("Application: resident %ld kB at %.0f s", ResidentKb(), clock);
-      if (window)
-        Log("Application: window drew %llu frames by %.3f s of wall time", static_cast<unsigned long long>(drawn),
-            wallNow() - wallStart);
+      if (window) {
+        StillFrame* still = window->backend()->stillFrame();
+        Log("Application: window drew %llu frames by %.3f s of wall time, %llu left out as the same as the one on "
+            "show",
+            static_cast<unsigned long long>(drawn), wallNow() - wallStart,
+            static_cast<unsigned long long>(still ? still->keptFrames() : 0));
+      }
       rssNext += plan.rssEvery;
     }
     if (plan.endAtLogSeen) {
@@ -399,9 +405,13 @@ int Application::run(int argc, char** argv) {
     FlushLog();
   }
   Log("Application: ran %.3f s of game time in %llu frames", clock, static_cast<unsigned long long>(loops));
-  if (window)
-    Log("Application: window drew %llu frames in %.3f s of wall time; %ld late updates dropped",
-        static_cast<unsigned long long>(drawn), wallNow() - wallStart, pacer.dropped());
+  if (window) {
+    StillFrame* still = window->backend()->stillFrame();
+    Log("Application: window drew %llu frames in %.3f s of wall time (%llu of them the same as the one on show, "
+        "left out); %ld late updates dropped",
+        static_cast<unsigned long long>(drawn), wallNow() - wallStart,
+        static_cast<unsigned long long>(still ? still->keptFrames() : 0), pacer.dropped());
+  }
   if (!plan.endAtLog.empty()) SetLogSink({});
 
   saveBeforeTheEnd();

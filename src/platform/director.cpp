@@ -181,8 +181,16 @@ void Director::drawScene(RenderBackend& backend) {
   static Renderer renderer;
   renderer.clear();
   renderer.setStoredBoxes(backend.drawsStoredBoxes());
-  backend.beginFrame(clearColor_);
   if (running_) running_->visit(renderer, Transform::IDENTITY);
+  // Drawn from the same as the frame on show, it would look the same: the window keeps showing that.
+  if (StillFrame* still = backend.stillFrame()) {
+    renderer.settle(backend);
+    if (renderer.unchangedFrom(*still, clearColor_)) {
+      renderer.clear();
+      return;
+    }
+  }
+  backend.beginFrame(clearColor_);
   renderer.flush(backend);
   backend.endFrame();
 }

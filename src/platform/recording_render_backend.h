@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/render_backend.h"
+#include "platform/still_frame.h"
 
 namespace pv {
 
@@ -29,12 +30,16 @@ class RecordingRenderBackend : public RenderBackend {
   void endFrame() override {}
   bool drawsStoredBoxes() const override { return storedBoxes; }
   bool leavesOutHidden() const override { return leaveOutHidden; }
+  StillFrame* stillFrame() override { return keepStill ? &still : nullptr; }
 
   std::vector<Call> calls;
   int frames = 0;
   // Record the calls as a window's renderer gets them: cut to stored boxes, without what is hidden.
   bool storedBoxes = false;
   bool leaveOutHidden = false;
+  // Leave out frames identical to the last one drawn, as a window does.
+  bool keepStill = false;
+  StillFrame still;
 
  private:
   Size size_;

@@ -9,6 +9,7 @@
 
 namespace pv {
 
+class StillFrame;
 class Texture2D;
 
 class RenderBackend {
@@ -31,6 +32,9 @@ class RenderBackend {
   virtual bool drawsStoredBoxes() const { return false; }
   // Whether the renderer may leave out what a later opaque quad hides or what lies off the area.
   virtual bool leavesOutHidden() const { return true; }
+  // Where the backend keeps its last frame on show, so that an identical frame is left out; null
+  // when every frame is drawn.
+  virtual StillFrame* stillFrame() { return nullptr; }
 };
 
 }  // namespace pv

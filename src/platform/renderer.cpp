@@ -488,10 +488,16 @@ void Renderer::dropHidden(float width, float height) {
   if (!pieces.empty()) vertices_.swap(verts);
 }
 
-void Renderer::flush(RenderBackend& backend) {
+void Renderer::settle(RenderBackend& backend) {
+  if (settled_) return;
+  settled_ = true;
   Size size = backend.getDesignSize();
   hidden_ = 0;
   if (backend.leavesOutHidden()) dropHidden(size.width, size.height);
+}
+
+void Renderer::flush(RenderBackend& backend) {
+  settle(backend);
   for (const Batch& b : batches_) {
     if (b.indexCount == 0) continue;
     backend.drawTriangles(b.texture, b.blend, &vertices_[b.firstVertex], static_cast<int>(b.vertexCount),
@@ -500,11 +506,25 @@ void Renderer::flush(RenderBackend& backend) {
   clear();
 }
 
+bool Renderer::unchangedFrom(StillFrame& still, const Color4B& clear) {
+  // Only what is drawn counts: what was left out as hidden may keep its vertices.
+  described_.clear();
+  corners_.clear();
+  for (const Batch& b : batches_) {
+    if (b.indexCount == 0) continue;
+    described_.push_back({b.texture, b.texture ? b.texture->getVersion() : 0, b.blend, b.indexCount});
+    for (size_t i = 0; i < b.indexCount; ++i)
+      corners_.push_back(vertices_[b.firstVertex + static_cast<size_t>(indices_[b.firstIndex + i])]);
+  }
+  return still.unchanged(clear, described_, corners_);
+}
+
 void Renderer::clear() {
   batches_.clear();
   vertices_.clear();
   indices_.clear();
   covers_.clear();
+  settled_ = false;
 }
 
 }  // namespace pv

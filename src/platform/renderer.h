@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "platform/blend_func.h"
+#include "platform/still_frame.h"
 #include "platform/vertex.h"
 
 namespace pv {
 
 class RenderBackend;
+class StillFrame;
 class Texture2D;
 
 class Renderer {
@@ -32,8 +34,13 @@ class Renderer {
 
   // Sends the batches to a backend in order (does not begin or end the frame) and clears them.
   void flush(RenderBackend& backend);
+  // Leaves out what the backend need not draw (see leavesOutHidden), as flush does first.
+  void settle(RenderBackend& backend);
   // Drops everything collected.
   void clear();
+  // Whether what is left to draw once settled, on `clear`, is what the frame on show was drawn from
+  // (see StillFrame).
+  bool unchangedFrom(StillFrame& still, const Color4B& clear);
 
   // Number of batches collected so far (one backend draw call each).
   size_t batchCount() const { return batches_.size(); }
@@ -78,7 +85,10 @@ class Renderer {
   std::vector<Cover> covers_;
   std::vector<Vertex> scratch_;
   std::vector<int> scratchIndices_;
+  std::vector<StillFrame::Batch> described_;
+  std::vector<Vertex> corners_;
   size_t hidden_ = 0;
+  bool settled_ = false;
   bool storedBoxes_ = false;
 };
 

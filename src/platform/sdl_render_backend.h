@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render_backend.h"
+#include "platform/still_frame.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -36,6 +37,9 @@ class SdlRenderBackend : public RenderBackend {
                      SDL_Vertex* out, bool storedBoxes = false) const;
   // Whether endFrame presents (windows) or leaves the picture in place (surfaces).
   void setPresentOnEnd(bool present) { present_ = present; }
+  // Whether a frame identical to the one on show is left out (a window's picture stays on show).
+  void setKeepStillFrames(bool keep) { keepStill_ = keep; }
+  StillFrame* stillFrame() override { return keepStill_ ? &still_ : nullptr; }
   // Whether pictures that can be read again from their files give up their pixels once uploaded.
   void setReleaseUploaded(bool release) { releaseUploaded_ = release; }
   // The SDL blend mode (an SDL_BlendMode) a batch is drawn with: blending is left out where the
@@ -56,6 +60,8 @@ class SdlRenderBackend : public RenderBackend {
   Size design_;
   bool present_ = false;
   bool releaseUploaded_ = false;
+  bool keepStill_ = false;
+  StillFrame still_;
   bool software_ = false;  // SDL's software renderer: upright quads are snapped to whole pixels
   std::unordered_map<const Texture2D*, Upload> uploads_;
   std::vector<uint8_t> scratch_;

@@ -12,6 +12,7 @@
 #include "platform/director.h"
 #include "platform/log.h"
 #include "platform/sdl_render_backend.h"
+#include "platform/still_frame.h"
 
 namespace pv {
 
@@ -103,6 +104,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Size&
   w->backend_ = std::make_unique<SdlRenderBackend>(w->renderer_, designSize);
   w->backend_->setPresentOnEnd(true);
   w->backend_->setReleaseUploaded(true);
+  w->backend_->setKeepStillFrames(true);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
     Log("SdlWindow: %dx%d layout in a %dx%d window, renderer %s", static_cast<int>(designSize.width),
@@ -121,6 +123,7 @@ RenderBackend* SdlWindow::backend() { return backend_.get(); }
 void SdlWindow::toggleFullscreen() {
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (StillFrame* still = backend_->stillFrame()) still->invalidate();
 }
 
 void SdlWindow::pollEvents(const Sink& sink) {
@@ -153,6 +156,20 @@ void SdlWindow::pollEvents(const Sink& sink) {
             }
             break;
           default: break;  // focus changes do nothing: full auto runs unattended beside other windows
+        }
+        // Whatever uncovers, resizes or shows the window again may have lost the picture on show.
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_RESIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_MOVED:
+            if (StillFrame* still = backend_->stillFrame()) still->invalidate();
+            break;
+          default: break;
         }
         break;
       case SDL_KEYDOWN:

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -316,7 +317,14 @@ void Texture2D::setPixels(const uint8_t* rgba, int width, int height) {
     pixels_.assign(rgba, rgba + n);
   else
     pixels_.assign(n, 0);
-  ++version_;
+  version_ = NextVersion();
+}
+
+uint32_t Texture2D::NextVersion() {
+  static std::atomic<uint32_t> last{0};
+  // 0 stays "never measured" for the caches above.
+  uint32_t v = ++last;
+  return v != 0 ? v : ++last;
 }
 
 uint32_t Texture2D::pixelRGBA(int x, int y) const {

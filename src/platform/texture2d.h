@@ -84,7 +84,8 @@ class Texture2D : public Ref {
   const std::vector<PixelBox>& getDrawnBoxes() const;
   // Replaces the pixels (size may change) and bumps the version.
   void setPixels(const uint8_t* rgba, int width, int height);
-  // Bumped by every pixel change; backends re-upload when it differs from theirs.
+  // Changed by every pixel change; backends re-upload when it differs from theirs. No two textures
+  // share a version, so a texture made where a freed one was is told apart from it.
   uint32_t getVersion() const { return version_; }
 
   // Reads one pixel (x from the left, y from the top); transparent black outside.
@@ -114,7 +115,8 @@ class Texture2D : public Ref {
   mutable uint32_t drawnVersion_ = 0;
   int width_ = 0;
   int height_ = 0;
-  uint32_t version_ = 1;
+  uint32_t version_ = NextVersion();
+  static uint32_t NextVersion();
   std::string key_;
 };
 
