@@ -257,8 +257,10 @@ void SdlRenderBackend::toSdlVertices(Texture2D* texture, const Vertex* vertices,
     out[i].position.x = v.pos.x;
     out[i].position.y = h - v.pos.y;
     out[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-    out[i].tex_coord.x = v.uv.x;
-    out[i].tex_coord.y = v.uv.y;
+    // SDL refuses a whole call when one texture coordinate lies outside 0..1, and cutting quads to
+    // stored boxes can leave one a rounding step outside.
+    out[i].tex_coord.x = std::clamp(v.uv.x, 0.0f, 1.0f);
+    out[i].tex_coord.y = std::clamp(v.uv.y, 0.0f, 1.0f);
   }
   if (software_) {
     float sx = 1, sy = 1;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/draw_fixture.h"
@@ -190,6 +192,60 @@ TEST_F(FillTest, CutQuadsShowEachPicturePointWhereTheWholeQuadDid) {
       EXPECT_LE(v.uv.x, 1 + 1e-5f);
     }
   }
+}
+
+// SDL refuses a whole draw call when one texture coordinate lies outside 0..1: every game picture cut
+// for a window, at scales and places that put its edges between pixels, must be drawn.
+TEST_F(FillTest, EveryPictureCutForAWindowIsAcceptedBySdl) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  pv::SdlRenderBackend backend(sdl, pv::Size(640, 1136));
+  struct Place {
+    float x, y, scale, rotation;
+  } places[] = {{-21.75f, 160.2f, 110.125f / 140, 0},
+                {100.3f, 300.7f, 0.5f, 0},
+                {320.1f, 568.9f, 1.37f, 0},
+                {250.4f, 400.6f, 0.93f, 33}};
+  int pictures = 0, refused = 0;
+  std::string first;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(PLIMVORA_BINARY_DIR) + "/assets")) {
+    if (entry.path().extension() != ".png") continue;
+    pv::Texture2D* t = pv::Texture2D::createWithFile(entry.path().string());
+    if (!t || !t->drawsInPart() || t->getStoredBox().w <= 0) continue;
+    ++pictures;
+    const pv::PixelBox& box = t->getStoredBox();
+    SDL_Texture* tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+    ASSERT_NE(tex, nullptr) << entry.path() << " " << box.w << "x" << box.h << ": " << SDL_GetError();
+    for (const Place& p : places) {
+      pv::Sprite* s = pv::Sprite::createWithTexture(t);
+      s->setPosition(p.x, p.y);
+      s->setScale(p.scale);
+      s->setRotation(p.rotation);
+      pv::Renderer cut;
+      cut.setStoredBoxes(true);
+      s->visit(cut, pv::Transform::IDENTITY);
+      pv::RecordingRenderBackend rec(pv::Size(640, 1136));
+      rec.storedBoxes = true;
+      cut.flush(rec);
+      for (const auto& call : rec.calls) {
+        std::vector<SDL_Vertex> out(call.vertices.size());
+        backend.toSdlVertices(call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                              call.indices.data(), static_cast<int>(call.indices.size()), out.data(), true);
+        if (SDL_RenderGeometry(sdl, tex, out.data(), static_cast<int>(out.size()), call.indices.data(),
+                               static_cast<int>(call.indices.size())) != 0) {
+          if (first.empty()) first = entry.path().filename().string() + ": " + SDL_GetError();
+          ++refused;
+        }
+      }
+    }
+    SDL_DestroyTexture(tex);
+  }
+  EXPECT_GT(pictures, 100);
+  EXPECT_EQ(refused, 0) << "first: " << first;
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 // A scene drawn with and without leaving out what is hidden gives the same pixels.
