@@ -164,15 +164,16 @@ void ActionManager::update(float dt) {
       Action* a = e->actions[j];
       if (!a || e->paused) continue;
       // Skip actions queued as fresh this frame; they get their own credit below.
-      if (std::any_of(fresh_.begin(), fresh_.end(), [a](const Fresh& f) { return f.action == a; })) continue;
+      if (std::any_of(fresh_.begin() + static_cast<long>(freshHead_), fresh_.end(),
+                      [a](const Fresh& f) { return f.action == a; }))
+        continue;
       stepAction(e, a, dt);
     }
     target->release();
   }
   // Actions started from callbacks during this step, with the time left after their callback.
-  while (!fresh_.empty()) {
-    Fresh f = fresh_.front();
-    fresh_.pop_front();
+  while (freshHead_ < fresh_.size()) {
+    Fresh f = fresh_[freshHead_++];
     Action* a = f.action;
     if (a->isManaged()) {
       Node* target = a->getTarget();
@@ -185,6 +186,8 @@ void ActionManager::update(float dt) {
     }
     a->release();
   }
+  fresh_.clear();
+  freshHead_ = 0;
   g_leftover = saved;
   if (outer) {
     updating_ = false;

@@ -8,7 +8,6 @@
 // never lose time at their boundaries. A zero-length action ends on its first step. Targets are
 // retained while they are stepped, so a callback may remove its own node.
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -65,7 +64,9 @@ class ActionManager {
 
   std::vector<std::unique_ptr<Entry>> entries_;
   std::unordered_map<const Node*, Entry*> byTarget_;
-  std::deque<Fresh> fresh_;
+  // Queued in order; entries before freshHead_ are done. Kept as one buffer reused every frame.
+  std::vector<Fresh> fresh_;
+  size_t freshHead_ = 0;
   bool updating_ = false;
 };
 

@@ -52,6 +52,7 @@ Node::~Node() {
     c->release();
   }
   children_.clear();
+  firstByTagValid_ = false;
   Director* d = Director::getInstance();
   d->getActionManager()->removeAllActionsFromTarget(this);
   d->getScheduler()->unscheduleAllForTarget(this);
@@ -136,6 +137,7 @@ void Node::addChild(Node* child, int localZ, int tag) {
   child->arrival_ = ++g_arrival;
   child->markTransformDirty();
   children_.push_back(child);
+  if (firstByTagValid_) firstByTag_.emplace(tag, child);
   childrenOrderDirty_ = true;
   if (running_) {
     child->onEnter();
@@ -144,9 +146,13 @@ void Node::addChild(Node* child, int localZ, int tag) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-  for (Node* c : children_)
-    if (c->tag_ == tag) return c;
-  return nullptr;
+  if (!firstByTagValid_) {
+    firstByTag_.clear();
+    for (Node* c : children_) firstByTag_.emplace(c->tag_, c);
+    firstByTagValid_ = true;
+  }
+  auto it = firstByTag_.find(tag);
+  return it == firstByTag_.end() ? nullptr : it->second;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
@@ -171,7 +177,18 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
   // The exit hooks may have changed the list; find the child again.
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it != children_.end()) {
-    children_.erase(it);
+    it = children_.erase(it);
+    if (firstByTagValid_) {
+      // The next child with the same tag, if any, is now the first.
+      auto first = firstByTag_.find(child->tag_);
+      if (first != firstByTag_.end() && first->second == child) {
+        auto next = std::find_if(it, children_.end(), [child](const Node* c) { return c->tag_ == child->tag_; });
+        if (next == children_.end())
+          firstByTag_.erase(first);
+        else
+          first->second = *next;
+      }
+    }
     child->parent_ = nullptr;
     child->markTransformDirty();
     childrenOrderDirty_ = true;

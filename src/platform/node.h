@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/color.h"
@@ -79,7 +80,10 @@ class Node : public Ref {
   bool isVisible() const { return visible_; }
 
   // --- identity ---
-  void setTag(int tag) { tag_ = tag; }
+  void setTag(int tag) {
+    tag_ = tag;
+    if (parent_) parent_->firstByTagValid_ = false;
+  }
   int getTag() const { return tag_; }
   void setName(const std::string& name) { name_ = name; }
   const std::string& getName() const { return name_; }
@@ -233,6 +237,9 @@ class Node : public Ref {
   bool sizeLate_ = false;
   uint64_t poseStamp_ = 0;  // poseClock_ at this node's last move or change of parent
   static inline uint64_t poseClock_ = 0;
+  // The first child with each tag, built when first asked for and kept up as children come and go.
+  mutable std::unordered_map<int, Node*> firstByTag_;
+  mutable bool firstByTagValid_ = false;
 
  private:
   friend detail::NodeLife* detail::ShareLife(Node* node);

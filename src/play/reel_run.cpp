@@ -2,9 +2,8 @@
 // cell, so a reel's run time is the sum of its cells and holds on any frame rate.
 #include "play/vesko_play.h"
 
-#include "platform/actions_instant.h"
-#include "platform/actions_interval.h"
 #include "platform/log.h"
+#include "platform/move_then.h"
 #include "platform/sprite.h"
 #include "play/reel_strip.h"
 
@@ -67,8 +66,9 @@ void VeskoPlay::MoveStripOneCell(int reel, float t, std::function<void()> then) 
   // Offsets 16 and 0 show the same tiles, so the strip can start the cycle again unseen.
   if (move.jumpToZero) node->setPosition(x, StripY(reel, 0));
   steps.REEL_OFST = move.to;
-  node->runAction(pv::Sequence::create(pv::MoveTo::create(t, pv::Vec2(x, StripY(reel, move.to))),
-                                       pv::CallFunc::create(std::move(then))));
+  // A reel moves many cells a second; the moves that have ended are used again.
+  static pv::MoveToThen::Pool cellMoves;
+  node->runAction(cellMoves.take(t, pv::Vec2(x, StripY(reel, move.to)), std::move(then)));
 }
 
 // The count goes up before the move starts: a move started inside a frame may end within it.

@@ -274,3 +274,66 @@ TEST_F(DrawOrderTest, ConsecutiveQuadsSharingATextureAndBlendAreOneBatch) {
   EXPECT_EQ(rec.calls[1].blend, BlendFunc::ADDITIVE);
   EXPECT_EQ(rec.calls[2].indices.size(), 6u);
 }
+
+// Looking a child up by tag gives the first child in order with that tag, whatever came and went
+// before: shared tags, removals of the first of several, tags changed in place, children moved away.
+TEST_F(NodeTest, ChildByTagIsTheFirstWithThatTagAfterEveryChange) {
+  Node* parent = Node::create();
+  parent->retain();
+  Node* other = Node::create();
+  other->retain();
+  std::vector<Node*> made;
+  auto add = [&](int tag) {
+    Node* n = Node::create();
+    parent->addChild(n, 0, tag);
+    made.push_back(n);
+    return n;
+  };
+  auto check = [&](const char* step) {
+    for (int tag : {-1, 1, 2, 3, 4, 5, 9}) {
+      Node* first = nullptr;
+      for (Node* c : parent->getChildren())
+        if (c->getTag() == tag) {
+          first = c;
+          break;
+        }
+      EXPECT_EQ(parent->getChildByTag(tag), first) << step << ", tag " << tag;
+    }
+  };
+  check("empty");
+  Node* a1 = add(1);
+  Node* b2 = add(2);
+  Node* c1 = add(1);
+  Node* d3 = add(3);
+  Node* e1 = add(1);
+  check("added");
+  add(2);
+  check("added after a look-up");
+  parent->removeChild(a1);
+  check("first of three ones removed");
+  parent->removeChild(e1);
+  check("last one removed");
+  c1->setTag(3);
+  check("the only one left turned into a three ahead of the other");
+  d3->setTag(4);
+  check("a later three turned into a four");
+  parent->removeChildByTag(2);
+  check("removed by tag");
+  b2->retain();
+  parent->removeChild(b2);
+  other->addChild(b2, 0, 5);
+  check("moved to another parent");
+  EXPECT_EQ(other->getChildByTag(5), b2);
+  b2->release();
+  parent->addChild(Node::create(), 0, 5);
+  Node* untagged = Node::create();
+  parent->addChild(untagged);
+  untagged->setTag(9);
+  check("tagged after it was added");
+  parent->removeAllChildren();
+  check("all removed");
+  add(4);
+  check("added again");
+  other->release();
+  parent->release();
+}
