@@ -190,6 +190,8 @@ class RawLoop {
     benchmark::DoNotOptimize(surface_->pixels);
   }
 
+  void saveBMP(const std::string& path) const { SDL_SaveBMP(surface_, path.c_str()); }
+
   // Draws a frame timing each call; adds the time to `costs` by picture and drawing path.
   struct Cost {
     double ms = 0, quads = 0, pixels = 0;
@@ -398,6 +400,10 @@ int main(int argc, char** argv) {
     if (!pngDir.empty() && !s->pictured && s->update.size() == static_cast<size_t>(wanted / 2)) {
       std::string name = s == &reach ? "reach" : "payout";
       canvas.savePNG(pngDir + "/frame_cost_" + name + ".png");
+      // And as the window's renderer gets it, drawn by SDL.
+      director->drawScene(windowRecorder);
+      raw.draw(raw.capture(windowRecorder));
+      raw.saveBMP(pngDir + "/frame_cost_" + name + "_window.bmp");
       s->pictured = true;
     }
   }
@@ -456,6 +462,17 @@ int main(int argc, char** argv) {
         }
         std::printf("  #%zu %s q=%zu blend=%d a>=%d box %.0f,%.0f-%.0f,%.0f %s\n", i, c.what.c_str(),
                     c.indices.size() / 6, c.blend, amin, x0, y0, x1, y1, AllUprightRects(c) ? "rects" : "tris");
+        // Flat colour quads one by one: where the colour rectangles' pixels go.
+        for (size_t q = 0; !c.texture && q + 6 <= c.indices.size(); q += 6) {
+          const SDL_Vertex& v = c.vertices[static_cast<size_t>(c.indices[q])];
+          float qx0 = 1e9f, qx1 = -1e9f, qy0 = 1e9f, qy1 = -1e9f;
+          for (size_t k = 0; k < 6; ++k) {
+            const SDL_FPoint& p = c.vertices[static_cast<size_t>(c.indices[q + k])].position;
+            qx0 = std::min(qx0, p.x), qx1 = std::max(qx1, p.x), qy0 = std::min(qy0, p.y), qy1 = std::max(qy1, p.y);
+          }
+          std::printf("      rgba %d,%d,%d,%d box %.0f,%.0f-%.0f,%.0f\n", v.color.r, v.color.g, v.color.b, v.color.a,
+                      qx0, qy0, qx1, qy1);
+        }
       }
     }
     // Where SDL's time goes, by picture: the first few.

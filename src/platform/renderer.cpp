@@ -16,6 +16,8 @@ constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
 constexpr float kMinCoverArea = 2500;
 // Kept clear of a cover's edge: fill rules and the software renderer's edge nudges.
 constexpr float kCoverMargin = 1;
+// A flat colour rectangle is cut into at most this many pieces.
+constexpr size_t kMaxColourPieces = 24;
 
 bool SameColour(const Vertex q[4]) {
   return q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
@@ -135,26 +137,38 @@ bool Renderer::showingParts(const Vertex* v, const int* idx, const std::vector<C
     const Vec2& p = v[q[k]].pos;
     if ((p.x != bx0 && p.x != bx1) || (p.y != by0 && p.y != by1)) return false;
   }
+  // The covers taking most of the rectangle go first; one that would split it into too many pieces
+  // is passed over (the pieces it leaves are drawn, which is only more pixels, never fewer).
+  std::vector<std::pair<float, const Cover*>> order;
+  for (const Cover& c : covers) {
+    if (c.disc) continue;
+    const float w = std::min(x1, c.x1) - std::max(x0, c.x0), h = std::min(y1, c.y1) - std::max(y0, c.y0);
+    if (w > 0 && h > 0) order.push_back({w * h, &c});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   parts.assign(1, {x0, y0, x1, y1});
   bool cut = false;
   std::vector<Piece> next;
-  for (const Cover& c : covers) {
-    if (c.disc) continue;
+  for (const auto& [area, cover] : order) {
+    const Cover& c = *cover;
+    bool took = false;
     next.clear();
     for (const Piece& p : parts) {
       if (c.x0 >= p.x1 || c.x1 <= p.x0 || c.y0 >= p.y1 || c.y1 <= p.y0) {
         next.push_back(p);
         continue;
       }
-      cut = true;
+      took = true;
       if (c.y0 > p.y0) next.push_back({p.x0, p.y0, p.x1, c.y0});
       if (c.y1 < p.y1) next.push_back({p.x0, c.y1, p.x1, p.y1});
       float my0 = std::max(p.y0, c.y0), my1 = std::min(p.y1, c.y1);
       if (c.x0 > p.x0) next.push_back({p.x0, my0, c.x0, my1});
       if (c.x1 < p.x1) next.push_back({c.x1, my0, p.x1, my1});
     }
+    if (!took || next.size() > kMaxColourPieces) continue;
+    cut = true;
     parts.swap(next);
-    if (parts.size() > 8) return false;
+    if (parts.empty()) break;
   }
   return cut;
 }

@@ -259,6 +259,54 @@ TEST_F(FillTest, WhatAnOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSame) {
   EXPECT_EQ(a, b);
 }
 
+// The area of the flat colour quads (upright rectangles) of the given alpha.
+float ColourArea(const pv::RecordingRenderBackend& r, uint8_t alpha) {
+  float area = 0;
+  for (const auto& c : r.calls)
+    for (size_t i = 0; !c.texture && i + 6 <= c.indices.size(); i += 6) {
+      if (c.vertices[static_cast<size_t>(c.indices[i])].color.a != alpha) continue;
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (size_t k = 0; k < 6; ++k) {
+        const pv::Vec2& p = c.vertices[static_cast<size_t>(c.indices[i + k])].pos;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+      area += (x1 - x0) * (y1 - y0);
+    }
+  return area;
+}
+
+TEST_F(FillTest, AColourRectangleUnderManyCoversIsCutByTheLargestFirst) {
+  pv::Scene* scene = startScene();
+  pv::Size win = pv::Director::getInstance()->getWinSize();
+  // A translucent dimmer, then a scatter of small opaque tiles, then one large opaque panel: the
+  // tiles alone would split the dimmer into more pieces than it is cut into.
+  scene->addChild(pv::LayerColor::create(pv::Color4B(0, 0, 0, 100), win.width, win.height), 0);
+  for (int k = 0; k < 12; ++k) {
+    pv::LayerColor* tile = pv::LayerColor::create(pv::Color4B(static_cast<uint8_t>(20 * k), 90, 40, 255), 52, 52);
+    tile->setPosition(static_cast<float>(7 + 26 * k) + 0.5f, static_cast<float>((k * 37) % 400) + 3.25f);
+    scene->addChild(tile, 1);
+  }
+  pv::LayerColor* panel = pv::LayerColor::create(pv::Color4B(60, 10, 200, 255), win.width - 40, win.height / 2);
+  panel->setPosition(20, 100.5f);
+  scene->addChild(panel, 2);
+  pv::RecordingRenderBackend left(win);
+  left.leaveOutHidden = true;
+  pv::Director::getInstance()->drawScene(left);
+  // The panel takes the dimmer's middle away.
+  const float dimmed = ColourArea(left, 100);
+  const float panelArea = (win.width - 40) * (win.height / 2);
+  EXPECT_LT(dimmed, win.width * win.height - 0.95f * panelArea);
+  EXPECT_GT(dimmed, 0);
+  pv::SoftwareCanvas canvas(static_cast<int>(win.width), static_cast<int>(win.height));
+  KeepsEverything full(static_cast<int>(win.width), static_cast<int>(win.height));
+  pv::Director::getInstance()->drawScene(canvas);
+  pv::Director::getInstance()->drawScene(full);
+  std::vector<uint8_t> a(static_cast<size_t>(win.width * win.height * 4)), b(a.size());
+  canvas.copyPixels(a.data());
+  full.copyPixels(b.data());
+  EXPECT_EQ(a, b);
+}
+
 TEST_F(FillTest, LeavingASceneFreesThePicturesNothingElseHolds) {
   pv::Director* d = pv::Director::getInstance();
   pv::Scene* first = startScene();
