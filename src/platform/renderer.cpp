@@ -47,6 +47,17 @@ Vec2 ToStored(const Vec2& uv, const PixelBox& box, float w, float h) {
               (uv.y * h - static_cast<float>(box.y)) / static_cast<float>(box.h));
 }
 
+// Texture coordinates a hair outside 0..1 are rounding (a window's renderer refuses the whole call
+// for them): onto the edge. A clamp for the pieces cut inside the box, a snap for other quads.
+Vec2 InBox(const Vec2& uv) { return Vec2(std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)); }
+float SnapEdge(float t) {
+  constexpr float kHair = 1e-5f;
+  if (t < 0 && t > -kHair) return 0;
+  if (t > 1 && t < 1 + kHair) return 1;
+  return t;
+}
+Vec2 SnapEdges(const Vec2& uv) { return Vec2(SnapEdge(uv.x), SnapEdge(uv.y)); }
+
 // The parameter range [lo, hi] of 0..1 along which t0 + s * (t1 - t0) stays within [a, b]; false
 // when empty.
 bool Span(float t0, float t1, float a, float b, float& lo, float& hi) {
@@ -75,7 +86,7 @@ void CutToStoredBox(Texture2D* texture, const Vertex q[4], std::vector<Vertex>& 
   if (!IsPlainQuad(q) || !SameColour(q)) {
     for (int k = 0; k < 4; ++k) {
       out.push_back(q[k]);
-      out.back().uv = ToStored(q[k].uv, box, w, h);
+      out.back().uv = SnapEdges(ToStored(q[k].uv, box, w, h));
     }
     return;
   }
@@ -103,7 +114,7 @@ void CutToStoredBox(Texture2D* texture, const Vertex q[4], std::vector<Vertex>& 
       Vec2 bottom = Along(q[0].pos, q[1].pos, s), top = Along(q[2].pos, q[3].pos, s);
       v.pos = Along(bottom, top, t);
       Vec2 ub = Along(q[0].uv, q[1].uv, s), ut = Along(q[2].uv, q[3].uv, s);
-      v.uv = ToStored(Along(ub, ut, t), box, w, h);
+      v.uv = InBox(ToStored(Along(ub, ut, t), box, w, h));
       out.push_back(v);
     }
   }
@@ -236,7 +247,7 @@ bool Renderer::showingTexturedParts(const Vertex q[4], const std::vector<Cover>&
       const float s = ss[k & 1], t = ts[k >> 1];
       Vertex v = q[0];
       v.pos = Along(Along(q[0].pos, q[1].pos, s), Along(q[2].pos, q[3].pos, s), t);
-      v.uv = Along(Along(q[0].uv, q[1].uv, s), Along(q[2].uv, q[3].uv, s), t);
+      v.uv = InBox(Along(Along(q[0].uv, q[1].uv, s), Along(q[2].uv, q[3].uv, s), t));
       out.push_back(v);
     }
   }
@@ -278,7 +289,7 @@ void Renderer::addTriangles(Texture2D* texture, BlendFunc blend, const Vertex* v
   if (!quads) {
     if (box.w <= 0 || box.h <= 0) return;
     scratch_.assign(vertices, vertices + vertexCount);
-    for (Vertex& v : scratch_) v.uv = ToStored(v.uv, box, w, h);
+    for (Vertex& v : scratch_) v.uv = SnapEdges(ToStored(v.uv, box, w, h));
     append(texture, blend, scratch_.data(), scratch_.size(), indices, indexCount);
     return;
   }

@@ -357,6 +357,37 @@ TEST_F(FillTest, AParticleDotIsDrawnAsBandsHoldingEveryTexelItShows) {
   EXPECT_EQ(rec.calls[0].indices.size() / 6, boxes.size());
 }
 
+TEST_F(FillTest, CutQuadsKeepTheirTextureCoordinatesWithinThePicture) {
+  // A window's renderer refuses a whole call with a coordinate a hair outside 0..1.
+  pv::Scene* scene = startScene();
+  pv::Size win = pv::Director::getInstance()->getWinSize();
+  const char* files[] = {"LAMP_IMG_RIDER_ON.png", "HANDLE_NEW_TOP_RED.png", "METAL_HOME_BTN.png",
+                         "HANDLE_OVER_WATCH_OUT_PIKA.png"};
+  int n = 0;
+  for (const char* file : files)
+    for (int k = 0; k < 12; ++k) {
+      pv::Sprite* s = pv::Sprite::create(file);
+      ASSERT_NE(s, nullptr) << file;
+      s->setPosition(13.37f * static_cast<float>(k) + 0.1f * static_cast<float>(n), 7.71f * static_cast<float>(k + n));
+      s->setScale(0.31f + 0.173f * static_cast<float>(k));
+      if (k % 3 == 2) s->setRotation(17.0f * static_cast<float>(k));
+      scene->addChild(s, n++);
+    }
+  pv::RecordingRenderBackend rec(win);
+  rec.storedBoxes = true;
+  pv::Director::getInstance()->drawScene(rec);
+  size_t seen = 0;
+  for (const auto& c : rec.calls) {
+    if (!c.texture) continue;
+    for (const pv::Vertex& v : c.vertices) {
+      ++seen;
+      EXPECT_TRUE(v.uv.x >= 0 && v.uv.x <= 1 && v.uv.y >= 0 && v.uv.y <= 1)
+          << c.texture->getKey() << " " << v.uv.x << "," << v.uv.y;
+    }
+  }
+  EXPECT_GT(seen, 0u);
+}
+
 TEST_F(FillTest, LeavingASceneFreesThePicturesNothingElseHolds) {
   pv::Director* d = pv::Director::getInstance();
   pv::Scene* first = startScene();
