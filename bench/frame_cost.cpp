@@ -11,8 +11,10 @@
 // the recorded calls on two fresh canvases and counts frames whose pictures differ.
 //
 // Every spin is made a hit (odds 1 in 1), so each spin is a long reach followed by a payout.
-// Options: --frames N (samples of each scene, default 300), --png DIR (a picture of each scene; with a
-// display, also the same frame as a window's own renderer draws it, compared pixel by pixel),
+// Options: --frames N (samples of each scene, default 300), --png DIR (a picture of each scene: the
+// software canvas's, the window's calls drawn by SDL's software renderer, and by a window's own
+// renderer where a display lets one start; with a display, the window's own picture is also compared
+// with the canvas's pixel by pixel),
 // --dump (list the draw calls of one sampled frame of each scene).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -141,16 +143,37 @@ double FramePixels(const RawFrame& f) {
 // A software renderer of the game's size that replays captured frames with nothing of ours between.
 class RawLoop {
  public:
-  RawLoop() {
+  // `accelerated`: a hidden window's own renderer (OpenGL where there is a display) drawing into a
+  // target texture, for pictures as a window's renderer draws them.
+  explicit RawLoop(bool accelerated = false) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (accelerated) {
+      window_ = SDL_CreateWindow("frame_cost", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+      renderer_ =
+          window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+      target_ =
+          renderer_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kW, kH) : nullptr;
+      if (renderer_ && (!target_ || SDL_SetRenderTarget(renderer_, target_) != 0)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        target_ = nullptr;
+      }
+    } else {
+      renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    }
     if (renderer_) convert_ = std::make_unique<pv::SdlRenderBackend>(renderer_, pv::Size(kW, kH));
   }
   ~RawLoop() {
     convert_.reset();
     for (auto& [key, tex] : textures_) SDL_DestroyTexture(tex);
+    if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
+  }
+  std::string rendererName() const {
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "none";
   }
   bool valid() const { return renderer_ != nullptr; }
 
@@ -185,11 +208,17 @@ class RawLoop {
     for (const RawCall& c : frame) {
       if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
       SDL_SetRenderDrawBlendMode(renderer_, c.blend);
-      SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
-                         static_cast<int>(c.indices.size()));
+      if (SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                             c.indices.data(), static_cast<int>(c.indices.size())) != 0)
+        std::printf("  %s: refused by the renderer: %s\n", c.what.c_str(), SDL_GetError());
     }
     SDL_RenderFlush(renderer_);
     benchmark::DoNotOptimize(surface_->pixels);
+  }
+
+  void saveBMP(const std::string& path) const {
+    if (target_) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface_->pixels, surface_->pitch);
+    SDL_SaveBMP(surface_, path.c_str());
   }
 
   // Draws a frame timing each call; adds the time to `costs` by picture and drawing path.
@@ -237,6 +266,8 @@ class RawLoop {
   }
 
   SDL_Surface* surface_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Texture* target_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<pv::SdlRenderBackend> convert_;
   std::map<std::pair<const pv::Texture2D*, uint32_t>, SDL_Texture*> textures_;
@@ -374,6 +405,9 @@ int main(int argc, char** argv) {
   int compared = 0, differing = 0;
   long worstPixels = 0;
   RawLoop raw;
+  // With --png, the pictures as a window's own renderer draws them too, where one starts.
+  std::unique_ptr<RawLoop> accelerated;
+  if (!pngDir.empty() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) accelerated = std::make_unique<RawLoop>(true);
   if (!canvas.isValid() || !raw.valid()) {
     std::fprintf(stderr, "frame_cost: no software renderer\n");
     return 1;
@@ -452,6 +486,14 @@ int main(int argc, char** argv) {
       std::string name = s == &reach ? "reach" : "payout";
       canvas.savePNG(pngDir + "/frame_cost_" + name + ".png");
       if (look.backend) look.compare(canvas, pngDir + "/frame_cost_" + name + "_window.png", name);
+      // And as the window's renderer gets it, drawn by SDL.
+      director->drawScene(windowRecorder);
+      raw.draw(raw.capture(windowRecorder));
+      raw.saveBMP(pngDir + "/frame_cost_" + name + "_window.bmp");
+      if (accelerated && accelerated->valid()) {
+        accelerated->draw(accelerated->capture(windowRecorder));
+        accelerated->saveBMP(pngDir + "/frame_cost_" + name + "_window_" + accelerated->rendererName() + ".bmp");
+      }
       s->pictured = true;
     }
   }
@@ -510,6 +552,17 @@ int main(int argc, char** argv) {
         }
         std::printf("  #%zu %s q=%zu blend=%d a>=%d box %.0f,%.0f-%.0f,%.0f %s\n", i, c.what.c_str(),
                     c.indices.size() / 6, c.blend, amin, x0, y0, x1, y1, AllUprightRects(c) ? "rects" : "tris");
+        // Flat colour quads one by one: where the colour rectangles' pixels go.
+        for (size_t q = 0; !c.texture && q + 6 <= c.indices.size(); q += 6) {
+          const SDL_Vertex& v = c.vertices[static_cast<size_t>(c.indices[q])];
+          float qx0 = 1e9f, qx1 = -1e9f, qy0 = 1e9f, qy1 = -1e9f;
+          for (size_t k = 0; k < 6; ++k) {
+            const SDL_FPoint& p = c.vertices[static_cast<size_t>(c.indices[q + k])].position;
+            qx0 = std::min(qx0, p.x), qx1 = std::max(qx1, p.x), qy0 = std::min(qy0, p.y), qy1 = std::max(qy1, p.y);
+          }
+          std::printf("      rgba %d,%d,%d,%d box %.0f,%.0f-%.0f,%.0f\n", v.color.r, v.color.g, v.color.b, v.color.a,
+                      qx0, qy0, qx1, qy1);
+        }
       }
     }
     // Where SDL's time goes, by picture: the first few.

@@ -16,6 +16,8 @@ constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
 constexpr float kMinCoverArea = 2500;
 // Kept clear of a cover's edge: fill rules and the software renderer's edge nudges.
 constexpr float kCoverMargin = 1;
+// A flat colour rectangle is cut into at most this many pieces.
+constexpr size_t kMaxColourPieces = 24;
 
 bool SameColour(const Vertex q[4]) {
   return q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
@@ -45,6 +47,17 @@ Vec2 ToStored(const Vec2& uv, const PixelBox& box, float w, float h) {
               (uv.y * h - static_cast<float>(box.y)) / static_cast<float>(box.h));
 }
 
+// Texture coordinates a hair outside 0..1 are rounding (a window's renderer refuses the whole call
+// for them): onto the edge. A clamp for the pieces cut inside the box, a snap for other quads.
+Vec2 InBox(const Vec2& uv) { return Vec2(std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)); }
+float SnapEdge(float t) {
+  constexpr float kHair = 1e-5f;
+  if (t < 0 && t > -kHair) return 0;
+  if (t > 1 && t < 1 + kHair) return 1;
+  return t;
+}
+Vec2 SnapEdges(const Vec2& uv) { return Vec2(SnapEdge(uv.x), SnapEdge(uv.y)); }
+
 // The parameter range [lo, hi] of 0..1 along which t0 + s * (t1 - t0) stays within [a, b]; false
 // when empty.
 bool Span(float t0, float t1, float a, float b, float& lo, float& hi) {
@@ -73,7 +86,7 @@ void CutToStoredBox(Texture2D* texture, const Vertex q[4], std::vector<Vertex>& 
   if (!IsPlainQuad(q) || !SameColour(q)) {
     for (int k = 0; k < 4; ++k) {
       out.push_back(q[k]);
-      out.back().uv = ToStored(q[k].uv, box, w, h);
+      out.back().uv = SnapEdges(ToStored(q[k].uv, box, w, h));
     }
     return;
   }
@@ -101,7 +114,7 @@ void CutToStoredBox(Texture2D* texture, const Vertex q[4], std::vector<Vertex>& 
       Vec2 bottom = Along(q[0].pos, q[1].pos, s), top = Along(q[2].pos, q[3].pos, s);
       v.pos = Along(bottom, top, t);
       Vec2 ub = Along(q[0].uv, q[1].uv, s), ut = Along(q[2].uv, q[3].uv, s);
-      v.uv = ToStored(Along(ub, ut, t), box, w, h);
+      v.uv = InBox(ToStored(Along(ub, ut, t), box, w, h));
       out.push_back(v);
     }
   }
@@ -135,26 +148,38 @@ bool Renderer::showingParts(const Vertex* v, const int* idx, const std::vector<C
     const Vec2& p = v[q[k]].pos;
     if ((p.x != bx0 && p.x != bx1) || (p.y != by0 && p.y != by1)) return false;
   }
+  // The covers taking most of the rectangle go first; one that would split it into too many pieces
+  // is passed over (the pieces it leaves are drawn, which is only more pixels, never fewer).
+  std::vector<std::pair<float, const Cover*>> order;
+  for (const Cover& c : covers) {
+    if (c.disc) continue;
+    const float w = std::min(x1, c.x1) - std::max(x0, c.x0), h = std::min(y1, c.y1) - std::max(y0, c.y0);
+    if (w > 0 && h > 0) order.push_back({w * h, &c});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   parts.assign(1, {x0, y0, x1, y1});
   bool cut = false;
   std::vector<Piece> next;
-  for (const Cover& c : covers) {
-    if (c.disc) continue;
+  for (const auto& [area, cover] : order) {
+    const Cover& c = *cover;
+    bool took = false;
     next.clear();
     for (const Piece& p : parts) {
       if (c.x0 >= p.x1 || c.x1 <= p.x0 || c.y0 >= p.y1 || c.y1 <= p.y0) {
         next.push_back(p);
         continue;
       }
-      cut = true;
+      took = true;
       if (c.y0 > p.y0) next.push_back({p.x0, p.y0, p.x1, c.y0});
       if (c.y1 < p.y1) next.push_back({p.x0, c.y1, p.x1, p.y1});
       float my0 = std::max(p.y0, c.y0), my1 = std::min(p.y1, c.y1);
       if (c.x0 > p.x0) next.push_back({p.x0, my0, c.x0, my1});
       if (c.x1 < p.x1) next.push_back({c.x1, my0, p.x1, my1});
     }
+    if (!took || next.size() > kMaxColourPieces) continue;
+    cut = true;
     parts.swap(next);
-    if (parts.size() > 8) return false;
+    if (parts.empty()) break;
   }
   return cut;
 }
@@ -222,7 +247,7 @@ bool Renderer::showingTexturedParts(const Vertex q[4], const std::vector<Cover>&
       const float s = ss[k & 1], t = ts[k >> 1];
       Vertex v = q[0];
       v.pos = Along(Along(q[0].pos, q[1].pos, s), Along(q[2].pos, q[3].pos, s), t);
-      v.uv = Along(Along(q[0].uv, q[1].uv, s), Along(q[2].uv, q[3].uv, s), t);
+      v.uv = InBox(Along(Along(q[0].uv, q[1].uv, s), Along(q[2].uv, q[3].uv, s), t));
       out.push_back(v);
     }
   }
@@ -264,7 +289,7 @@ void Renderer::addTriangles(Texture2D* texture, BlendFunc blend, const Vertex* v
   if (!quads) {
     if (box.w <= 0 || box.h <= 0) return;
     scratch_.assign(vertices, vertices + vertexCount);
-    for (Vertex& v : scratch_) v.uv = ToStored(v.uv, box, w, h);
+    for (Vertex& v : scratch_) v.uv = SnapEdges(ToStored(v.uv, box, w, h));
     append(texture, blend, scratch_.data(), scratch_.size(), indices, indexCount);
     return;
   }

@@ -13,6 +13,7 @@
 
 #include "platform/draw_fixture.h"
 #include "platform/layer_color.h"
+#include "platform/particle_system_quad.h"
 #include "platform/recording_render_backend.h"
 #include "platform/renderer.h"
 #include "platform/sdl_render_backend.h"
@@ -313,6 +314,134 @@ TEST_F(FillTest, WhatAnOpaqueQuadHidesIsLeftOutAndThePictureStaysTheSame) {
   canvas.copyPixels(a.data());
   full.copyPixels(b.data());
   EXPECT_EQ(a, b);
+}
+
+// The area of the flat colour quads (upright rectangles) of the given alpha.
+float ColourArea(const pv::RecordingRenderBackend& r, uint8_t alpha) {
+  float area = 0;
+  for (const auto& c : r.calls)
+    for (size_t i = 0; !c.texture && i + 6 <= c.indices.size(); i += 6) {
+      if (c.vertices[static_cast<size_t>(c.indices[i])].color.a != alpha) continue;
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (size_t k = 0; k < 6; ++k) {
+        const pv::Vec2& p = c.vertices[static_cast<size_t>(c.indices[i + k])].pos;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+      area += (x1 - x0) * (y1 - y0);
+    }
+  return area;
+}
+
+TEST_F(FillTest, AColourRectangleUnderManyCoversIsCutByTheLargestFirst) {
+  pv::Scene* scene = startScene();
+  pv::Size win = pv::Director::getInstance()->getWinSize();
+  // A translucent dimmer, then a scatter of small opaque tiles, then one large opaque panel: the
+  // tiles alone would split the dimmer into more pieces than it is cut into.
+  scene->addChild(pv::LayerColor::create(pv::Color4B(0, 0, 0, 100), win.width, win.height), 0);
+  for (int k = 0; k < 12; ++k) {
+    pv::LayerColor* tile = pv::LayerColor::create(pv::Color4B(static_cast<uint8_t>(20 * k), 90, 40, 255), 52, 52);
+    tile->setPosition(static_cast<float>(7 + 26 * k) + 0.5f, static_cast<float>((k * 37) % 400) + 3.25f);
+    scene->addChild(tile, 1);
+  }
+  pv::LayerColor* panel = pv::LayerColor::create(pv::Color4B(60, 10, 200, 255), win.width - 40, win.height / 2);
+  panel->setPosition(20, 100.5f);
+  scene->addChild(panel, 2);
+  pv::RecordingRenderBackend left(win);
+  left.leaveOutHidden = true;
+  pv::Director::getInstance()->drawScene(left);
+  // The panel takes the dimmer's middle away.
+  const float dimmed = ColourArea(left, 100);
+  const float panelArea = (win.width - 40) * (win.height / 2);
+  EXPECT_LT(dimmed, win.width * win.height - 0.95f * panelArea);
+  EXPECT_GT(dimmed, 0);
+  pv::SoftwareCanvas canvas(static_cast<int>(win.width), static_cast<int>(win.height));
+  KeepsEverything full(static_cast<int>(win.width), static_cast<int>(win.height));
+  pv::Director::getInstance()->drawScene(canvas);
+  pv::Director::getInstance()->drawScene(full);
+  std::vector<uint8_t> a(static_cast<size_t>(win.width * win.height * 4)), b(a.size());
+  canvas.copyPixels(a.data());
+  full.copyPixels(b.data());
+  EXPECT_EQ(a, b);
+}
+
+TEST_F(FillTest, AParticleDotIsDrawnAsBandsHoldingEveryTexelItShows) {
+  pv::ParticleSystemQuad* emitter = pv::ParticleSystemQuad::createWithTotalParticles(1);
+  pv::Texture2D* dot = emitter->getTexture();
+  ASSERT_NE(dot, nullptr);
+  ASSERT_TRUE(dot->drawsInPart());
+  const std::vector<pv::PixelBox>& boxes = dot->getDrawnBoxes();
+  const int w = dot->getPixelsWide(), h = dot->getPixelsHigh();
+  auto inBox = [&](int x, int y) {
+    for (const pv::PixelBox& b : boxes)
+      if (x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) return true;
+    return false;
+  };
+  // Every texel a filtered sample of a visible one reaches lies in a band; the corners are left out.
+  int area = 0;
+  for (const pv::PixelBox& b : boxes) area += b.w * b.h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if ((dot->pixelRGBA(x, y) & 0xff) == 0) continue;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h) {
+            ASSERT_TRUE(inBox(x + dx, y + dy)) << x << "," << y;
+          }
+    }
+  EXPECT_LT(area, w * h * 9 / 10);
+  // A window's renderer gets an upright particle as those bands, filling less than its square.
+  emitter->setEmissionRate(100);
+  emitter->setLife(10);
+  emitter->setLifeVar(0);
+  emitter->setSpeed(0);
+  emitter->setStartSize(40);
+  emitter->setStartSizeVar(0);
+  emitter->setEndSize(40);
+  emitter->setEndSizeVar(0);
+  emitter->setStartSpin(0);
+  emitter->setStartSpinVar(0);
+  emitter->setPosition(100, 100);
+  emitter->update(0.05f);
+  ASSERT_EQ(emitter->getParticleCount(), 1);
+  pv::Renderer r;
+  r.setStoredBoxes(true);
+  emitter->draw(r, pv::Transform::IDENTITY);
+  pv::RecordingRenderBackend rec(pv::Size(320, 480));
+  rec.storedBoxes = true;
+  r.flush(rec);
+  ASSERT_EQ(rec.calls.size(), 1u);
+  EXPECT_EQ(rec.calls[0].indices.size() / 6, boxes.size());
+}
+
+TEST_F(FillTest, CutQuadsKeepTheirTextureCoordinatesWithinThePicture) {
+  // A window's renderer refuses a whole call with a coordinate a hair outside 0..1.
+  pv::Scene* scene = startScene();
+  pv::Size win = pv::Director::getInstance()->getWinSize();
+  const char* files[] = {"LAMP_IMG_RIDER_ON.png", "HANDLE_NEW_TOP_RED.png", "METAL_HOME_BTN.png",
+                         "HANDLE_OVER_WATCH_OUT_PIKA.png"};
+  int n = 0;
+  for (const char* file : files)
+    for (int k = 0; k < 12; ++k) {
+      pv::Sprite* s = pv::Sprite::create(file);
+      ASSERT_NE(s, nullptr) << file;
+      s->setPosition(13.37f * static_cast<float>(k) + 0.1f * static_cast<float>(n), 7.71f * static_cast<float>(k + n));
+      s->setScale(0.31f + 0.173f * static_cast<float>(k));
+      if (k % 3 == 2) s->setRotation(17.0f * static_cast<float>(k));
+      scene->addChild(s, n++);
+    }
+  pv::RecordingRenderBackend rec(win);
+  rec.storedBoxes = true;
+  pv::Director::getInstance()->drawScene(rec);
+  size_t seen = 0;
+  for (const auto& c : rec.calls) {
+    if (!c.texture) continue;
+    for (const pv::Vertex& v : c.vertices) {
+      ++seen;
+      EXPECT_TRUE(v.uv.x >= 0 && v.uv.x <= 1 && v.uv.y >= 0 && v.uv.y <= 1)
+          << c.texture->getKey() << " " << v.uv.x << "," << v.uv.y;
+    }
+  }
+  EXPECT_GT(seen, 0u);
 }
 
 TEST_F(FillTest, LeavingASceneFreesThePicturesNothingElseHolds) {
