@@ -35,8 +35,6 @@ Texture2D* DefaultDot() {
   Texture2D* t = Texture2D::createWithPixels(px.data(), n, n);
   if (!t) return nullptr;
   t->trimTransparentMargins();
-  // Drawn as a few bands hugging the round dot rather than its whole square.
-  t->setDrawnTile(2);
   cache->addTexture(kDotKey, t);
   return t;
 }

@@ -183,7 +183,7 @@ const std::vector<PixelBox>& Texture2D::getDrawnBoxes() const {
   const std::vector<uint8_t>& pixels = getPixels();
   drawn_.clear();
   drawnVersion_ = version_;
-  const int w = box.w, h = box.h, n = drawnTile_;
+  const int w = box.w, h = box.h, n = kDrawnTile;
   if (w <= 0 || h <= 0) return drawn_;
   // Tiles holding a non-transparent texel, or one beside a tile's edge (filtering reads one texel on).
   const int tw = (w + n - 1) / n, th = (h + n - 1) / n;
@@ -226,11 +226,6 @@ const std::vector<PixelBox>& Texture2D::getDrawnBoxes() const {
     open.swap(next);
   }
   return drawn_;
-}
-
-void Texture2D::setDrawnTile(int texels) {
-  drawnTile_ = std::max(1, texels);
-  drawnVersion_ = 0;
 }
 
 bool Texture2D::load(const std::string& fullPath) {

@@ -59,7 +59,7 @@ class Texture2D : public Ref {
   // whose drawn boxes (see getDrawnBoxes) are more than one.
   bool drawsInPart() const {
     if (isTrimmed()) return true;
-    return (fromFile_ || drawnTile_ != kDrawnTile) && getDrawnBoxes().size() != 1;
+    return fromFile_ && getDrawnBoxes().size() != 1;
   }
   // Whether the pixels are in memory (false for a lazily made texture not yet asked for them).
   bool hasPixelsLoaded() const { return lazyPath_.empty(); }
@@ -82,9 +82,6 @@ class Texture2D : public Ref {
   // instead of its whole stored box. Empty when nothing is visible.
   static constexpr int kDrawnTile = 16;
   const std::vector<PixelBox>& getDrawnBoxes() const;
-  // A finer grid for a small picture drawn many times (a particle's dot), whose margins are thinner
-  // than a tile of the default grid; it is then drawn in part even when not read from a file.
-  void setDrawnTile(int texels);
   // Replaces the pixels (size may change) and bumps the version.
   void setPixels(const uint8_t* rgba, int width, int height);
   // Changed by every pixel change; backends re-upload when it differs from theirs. No two textures
@@ -116,7 +113,6 @@ class Texture2D : public Ref {
   mutable uint32_t coreVersion_ = 0;  // version core_ was measured at; 0 never
   mutable std::vector<PixelBox> drawn_;
   mutable uint32_t drawnVersion_ = 0;
-  int drawnTile_ = kDrawnTile;
   int width_ = 0;
   int height_ = 0;
   uint32_t version_ = NextVersion();

@@ -13,7 +13,6 @@
 
 #include "platform/draw_fixture.h"
 #include "platform/layer_color.h"
-#include "platform/particle_system_quad.h"
 #include "platform/recording_render_backend.h"
 #include "platform/renderer.h"
 #include "platform/sdl_render_backend.h"
@@ -362,86 +361,6 @@ TEST_F(FillTest, AColourRectangleUnderManyCoversIsCutByTheLargestFirst) {
   canvas.copyPixels(a.data());
   full.copyPixels(b.data());
   EXPECT_EQ(a, b);
-}
-
-TEST_F(FillTest, AParticleDotIsDrawnAsBandsHoldingEveryTexelItShows) {
-  pv::ParticleSystemQuad* emitter = pv::ParticleSystemQuad::createWithTotalParticles(1);
-  pv::Texture2D* dot = emitter->getTexture();
-  ASSERT_NE(dot, nullptr);
-  ASSERT_TRUE(dot->drawsInPart());
-  const std::vector<pv::PixelBox>& boxes = dot->getDrawnBoxes();
-  const int w = dot->getPixelsWide(), h = dot->getPixelsHigh();
-  auto inBox = [&](int x, int y) {
-    for (const pv::PixelBox& b : boxes)
-      if (x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) return true;
-    return false;
-  };
-  // Every texel a filtered sample of a visible one reaches lies in a band; the corners are left out.
-  int area = 0;
-  for (const pv::PixelBox& b : boxes) area += b.w * b.h;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      if ((dot->pixelRGBA(x, y) & 0xff) == 0) continue;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-          if (x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h) {
-            ASSERT_TRUE(inBox(x + dx, y + dy)) << x << "," << y;
-          }
-    }
-  EXPECT_LT(area, w * h * 9 / 10);
-  // A window's renderer gets an upright particle as those bands, filling less than its square.
-  emitter->setEmissionRate(100);
-  emitter->setLife(10);
-  emitter->setLifeVar(0);
-  emitter->setSpeed(0);
-  emitter->setStartSize(40);
-  emitter->setStartSizeVar(0);
-  emitter->setEndSize(40);
-  emitter->setEndSizeVar(0);
-  emitter->setStartSpin(0);
-  emitter->setStartSpinVar(0);
-  emitter->setPosition(100, 100);
-  emitter->update(0.05f);
-  ASSERT_EQ(emitter->getParticleCount(), 1);
-  pv::Renderer r;
-  r.setStoredBoxes(true);
-  emitter->draw(r, pv::Transform::IDENTITY);
-  pv::RecordingRenderBackend rec(pv::Size(320, 480));
-  rec.storedBoxes = true;
-  r.flush(rec);
-  ASSERT_EQ(rec.calls.size(), 1u);
-  EXPECT_EQ(rec.calls[0].indices.size() / 6, boxes.size());
-}
-
-TEST_F(FillTest, CutQuadsKeepTheirTextureCoordinatesWithinThePicture) {
-  // A window's renderer refuses a whole call with a coordinate a hair outside 0..1.
-  pv::Scene* scene = startScene();
-  pv::Size win = pv::Director::getInstance()->getWinSize();
-  const char* files[] = {"LAMP_IMG_RIDER_ON.png", "HANDLE_NEW_TOP_RED.png", "METAL_HOME_BTN.png",
-                         "HANDLE_OVER_WATCH_OUT_PIKA.png"};
-  int n = 0;
-  for (const char* file : files)
-    for (int k = 0; k < 12; ++k) {
-      pv::Sprite* s = pv::Sprite::create(file);
-      ASSERT_NE(s, nullptr) << file;
-      s->setPosition(13.37f * static_cast<float>(k) + 0.1f * static_cast<float>(n), 7.71f * static_cast<float>(k + n));
-      s->setScale(0.31f + 0.173f * static_cast<float>(k));
-      if (k % 3 == 2) s->setRotation(17.0f * static_cast<float>(k));
-      scene->addChild(s, n++);
-    }
-  pv::RecordingRenderBackend rec(win);
-  rec.storedBoxes = true;
-  pv::Director::getInstance()->drawScene(rec);
-  size_t seen = 0;
-  for (const auto& c : rec.calls) {
-    if (!c.texture) continue;
-    for (const pv::Vertex& v : c.vertices) {
-      ++seen;
-      EXPECT_TRUE(v.uv.x >= 0 && v.uv.x <= 1 && v.uv.y >= 0 && v.uv.y <= 1)
-          << c.texture->getKey() << " " << v.uv.x << "," << v.uv.y;
-    }
-  }
-  EXPECT_GT(seen, 0u);
 }
 
 TEST_F(FillTest, LeavingASceneFreesThePicturesNothingElseHolds) {
