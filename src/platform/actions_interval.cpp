@@ -187,6 +187,25 @@ DelayTime* DelayTime::create(float duration) {
   return a;
 }
 
+// --- stepped actions ---
+void SteppedAction::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  internal_ = 0;
+}
+
+double SteppedAction::step(double dt) {
+  elapsed_ += dt;
+  return give(dt);
+}
+
+void SteppedAction::update(float t) {
+  double target = t * static_cast<double>(duration_);
+  double delta = target - internal_;
+  if (t >= 1.0f) delta = std::max(delta, 0.0) + kEpsilon;
+  if (delta < 0) delta = 0;
+  give(delta);
+}
+
 // --- sequence ---
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
   return make(actions.begin(), actions.size());
@@ -216,10 +235,9 @@ Sequence::~Sequence() {
 }
 
 void Sequence::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
+  SteppedAction::startWithTarget(target);
   current_ = 0;
   started_ = false;
-  internal_ = 0;
 }
 
 void Sequence::stop() {
@@ -228,7 +246,6 @@ void Sequence::stop() {
 }
 
 double Sequence::advance(double dt) {
-  internal_ += dt;
   double remaining = dt;
   while (current_ < actions_.size()) {
     if (!target_) return 0;  // stopped from inside a callback
@@ -245,19 +262,6 @@ double Sequence::advance(double dt) {
   }
   done_ = true;
   return remaining;
-}
-
-double Sequence::step(double dt) {
-  elapsed_ += dt;
-  return advance(dt);
-}
-
-void Sequence::update(float t) {
-  double target = t * static_cast<double>(duration_);
-  double delta = target - internal_;
-  if (t >= 1.0f) delta = std::max(delta, 0.0) + kEpsilon;
-  if (delta < 0) delta = 0;
-  advance(delta);
 }
 
 // --- spawn ---
@@ -285,8 +289,7 @@ Spawn::~Spawn() {
 }
 
 void Spawn::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
-  internal_ = 0;
+  SteppedAction::startWithTarget(target);
   for (auto* a : actions_) a->startWithTarget(target);
 }
 
@@ -297,7 +300,6 @@ void Spawn::stop() {
 }
 
 double Spawn::advance(double dt) {
-  internal_ += dt;
   bool all = true;
   double left = dt;
   for (auto* a : actions_) {
@@ -316,19 +318,6 @@ double Spawn::advance(double dt) {
   return std::max(0.0, std::min(left, over));
 }
 
-double Spawn::step(double dt) {
-  elapsed_ += dt;
-  return advance(dt);
-}
-
-void Spawn::update(float t) {
-  double target = t * static_cast<double>(duration_);
-  double delta = target - internal_;
-  if (t >= 1.0f) delta = std::max(delta, 0.0) + kEpsilon;
-  if (delta < 0) delta = 0;
-  advance(delta);
-}
-
 // --- repeat ---
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
   auto* r = new Repeat();
@@ -344,9 +333,8 @@ Repeat::~Repeat() {
 }
 
 void Repeat::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
+  SteppedAction::startWithTarget(target);
   count_ = 0;
-  internal_ = 0;
   if (inner_ && times_ > 0) inner_->startWithTarget(target);
 }
 
@@ -356,7 +344,6 @@ void Repeat::stop() {
 }
 
 double Repeat::advance(double dt) {
-  internal_ += dt;
   double remaining = dt;
   while (inner_ && count_ < times_) {
     if (!target_) return 0;
@@ -368,19 +355,6 @@ double Repeat::advance(double dt) {
   }
   done_ = true;
   return remaining;
-}
-
-double Repeat::step(double dt) {
-  elapsed_ += dt;
-  return advance(dt);
-}
-
-void Repeat::update(float t) {
-  double target = t * static_cast<double>(duration_);
-  double delta = target - internal_;
-  if (t >= 1.0f) delta = std::max(delta, 0.0) + kEpsilon;
-  if (delta < 0) delta = 0;
-  advance(delta);
 }
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {

@@ -115,8 +115,27 @@ class DelayTime : public ActionInterval {
   static DelayTime* create(float duration);
 };
 
+// An action whose time is handed out in slices: step and update both pass the time to advance, which
+// returns what is left once the action is done. The composites and MoveToThen are stepped this way,
+// so that one driven by update ends exactly where one driven by step does.
+class SteppedAction : public ActionInterval {
+ public:
+  void startWithTarget(Node* target) override;
+  double step(double dt) override;
+  void update(float t) override;
+
+ protected:
+  // Runs the next dt seconds (internal_ already counts them); the time left over once done, else 0.
+  virtual double advance(double dt) = 0;
+  double give(double dt) {
+    internal_ += dt;
+    return advance(dt);
+  }
+  double internal_ = 0;  // the time handed out since the start
+};
+
 // Runs actions one after another; time left over by one goes to the next in the same step.
-class Sequence : public ActionInterval {
+class Sequence : public SteppedAction {
  public:
   static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
   static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
@@ -127,20 +146,17 @@ class Sequence : public ActionInterval {
   ~Sequence() override;
   void startWithTarget(Node* target) override;
   void stop() override;
-  double step(double dt) override;
-  void update(float t) override;
 
  private:
   static Sequence* make(FiniteTimeAction* const* actions, size_t n);
-  double advance(double dt);
+  double advance(double dt) override;
   std::vector<FiniteTimeAction*> actions_;
   size_t current_ = 0;
   bool started_ = false;
-  double internal_ = 0;
 };
 
 // Runs actions at the same time; ends with the longest.
-class Spawn : public ActionInterval {
+class Spawn : public SteppedAction {
  public:
   static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
   static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
@@ -151,32 +167,26 @@ class Spawn : public ActionInterval {
   ~Spawn() override;
   void startWithTarget(Node* target) override;
   void stop() override;
-  double step(double dt) override;
-  void update(float t) override;
 
  private:
   static Spawn* make(FiniteTimeAction* const* actions, size_t n);
-  double advance(double dt);
+  double advance(double dt) override;
   std::vector<FiniteTimeAction*> actions_;
-  double internal_ = 0;
 };
 
 // Runs an action a number of times.
-class Repeat : public ActionInterval {
+class Repeat : public SteppedAction {
  public:
   static Repeat* create(FiniteTimeAction* action, unsigned times);
   ~Repeat() override;
   void startWithTarget(Node* target) override;
   void stop() override;
-  double step(double dt) override;
-  void update(float t) override;
 
  private:
-  double advance(double dt);
+  double advance(double dt) override;
   FiniteTimeAction* inner_ = nullptr;
   unsigned times_ = 1;
   unsigned count_ = 0;
-  double internal_ = 0;
 };
 
 // Runs an action again and again until stopped. An inner action of zero length runs once per step.

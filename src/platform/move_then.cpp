@@ -1,7 +1,5 @@
 #include "platform/move_then.h"
 
-#include <algorithm>
-
 #include "platform/action_manager.h"
 #include "platform/node.h"
 
@@ -33,10 +31,9 @@ void MoveToThen::init(float duration, const Vec2& position, std::function<void()
 }
 
 void MoveToThen::startWithTarget(Node* target) {
-  ActionInterval::startWithTarget(target);
+  SteppedAction::startWithTarget(target);
   stage_ = 0;
   started_ = false;
-  internal_ = 0;
 }
 
 void MoveToThen::place(float t) {
@@ -47,7 +44,6 @@ void MoveToThen::place(float t) {
 }
 
 double MoveToThen::advance(double dt) {
-  internal_ += dt;
   double remaining = dt;
   if (stage_ == 0) {
     if (!target_) return 0;  // stopped from inside a callback
@@ -80,19 +76,6 @@ double MoveToThen::advance(double dt) {
   }
   done_ = true;
   return remaining;
-}
-
-double MoveToThen::step(double dt) {
-  elapsed_ += dt;
-  return advance(dt);
-}
-
-void MoveToThen::update(float t) {
-  double target = t * static_cast<double>(duration_);
-  double delta = target - internal_;
-  if (t >= 1.0f) delta = std::max(delta, 0.0) + kEpsilon;
-  if (delta < 0) delta = 0;
-  advance(delta);
 }
 
 MoveToThen::Pool::~Pool() {

@@ -6,17 +6,15 @@
 #include <functional>
 #include <vector>
 
-#include "platform/action.h"
+#include "platform/actions_interval.h"
 #include "platform/vec2.h"
 
 namespace pv {
 
-class MoveToThen : public ActionInterval {
+class MoveToThen : public SteppedAction {
  public:
   static MoveToThen* create(float duration, const Vec2& position, std::function<void()> then);
   void startWithTarget(Node* target) override;
-  double step(double dt) override;
-  void update(float t) override;
 
   // Keeps the moves it made and hands one out again once nobody else holds it.
   class Pool {
@@ -36,12 +34,11 @@ class MoveToThen : public ActionInterval {
  private:
   MoveToThen() = default;
   void init(float duration, const Vec2& position, std::function<void()> then);
-  double advance(double dt);
+  double advance(double dt) override;
   void place(float t);
   std::function<void()> then_;
   Vec2 start_, delta_, end_;
   double moveElapsed_ = 0;
-  double internal_ = 0;
   unsigned stage_ = 0;  // 0 the move, 1 the callback, 2 both done
   bool started_ = false;
 };
