@@ -18,6 +18,20 @@ void ReleaseClass(ActivityMethodRef& ref) {
   if (ref.env && ref.classRef) ref.env->DeleteLocalRef(ref.classRef);
   ref.classRef = nullptr;
 }
+
+// Calls a static "()I" method of the activity; 0 when it cannot be found. `caller` names the bridge
+// function in the device log.
+int CallIntMethod(const char* method, const char* caller) {
+  ActivityMethodRef ref;
+  if (!lookupActivityStaticMethod(&ref, method, "()I")) {
+    BRIDGE_LOG("NetLauncherJni::%s()  EROOR!=========", caller);
+    return 0;
+  }
+  BRIDGE_LOG("NetLauncherJni::%s()  OK!=========", caller);
+  int result = ref.env->CallStaticIntMethod(ref.classRef, ref.methodId);
+  ReleaseClass(ref);
+  return result;
+}
 }  // namespace
 
 extern "C" {
@@ -86,28 +100,10 @@ void VibrateGOJNI() {
   ReleaseClass(ref);
 }
 
-int VibrateABLEJNI() {
-  ActivityMethodRef ref;
-  if (!lookupActivityStaticMethod(&ref, "VibrateABL", "()I")) {
-    BRIDGE_LOG("NetLauncherJni::VibrateABLEJNI()  EROOR!=========");
-    return 0;
-  }
-  BRIDGE_LOG("NetLauncherJni::VibrateABLEJNI()  OK!=========");
-  int result = ref.env->CallStaticIntMethod(ref.classRef, ref.methodId);
-  ReleaseClass(ref);
-  return result;
-}
+int VibrateABLEJNI() { return CallIntMethod("VibrateABL", "VibrateABLEJNI"); }
 
 int get_Language_type_AndroidJNI() {
-  ActivityMethodRef ref;
-  if (!lookupActivityStaticMethod(&ref, "get_Language_type_Android", "()I")) {
-    BRIDGE_LOG("NetLauncherJni::get_Language_type_AndroidJNI()  EROOR!=========");
-    return 0;
-  }
-  BRIDGE_LOG("NetLauncherJni::get_Language_type_AndroidJNI()  OK!=========");
-  int result = ref.env->CallStaticIntMethod(ref.classRef, ref.methodId);
-  ReleaseClass(ref);
-  return result;
+  return CallIntMethod("get_Language_type_Android", "get_Language_type_AndroidJNI");
 }
 
 void tweetPicJNI(const char* text, const char* picturePath) {
