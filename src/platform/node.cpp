@@ -131,7 +131,6 @@ void Node::addChild(Node* child, int localZ, int tag) {
   }
   child->retain();
   child->parent_ = this;
-  child->markTransformDirty();
   child->localZ_ = localZ;
   child->tag_ = tag;
   child->arrival_ = ++g_arrival;
